@@ -1,0 +1,147 @@
+#include "core/OrderFormDocument.h"
+
+#include <initializer_list>
+#include <string_view>
+
+
+namespace zentrova {
+namespace {
+
+std::string Blanks(std::size_t count) { return std::string(count, ' '); }
+std::string Hyphens(std::size_t count) { return std::string(count, '-'); }
+std::string Underscores(std::size_t count) { return std::string(count, '_'); }
+
+bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7f; }
+
+// A field as it may stand inside one printed line.
+std::string OnOneLine(std::string_view text) {
+    std::string line;
+    line.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (!IsControl(c)) {
+            line.push_back(text[i]);
+            continue;
+        }
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            ++i;
+        }
+        line.push_back(' ');
+    }
+    return line;
+}
+
+std::string Join(std::initializer_list<std::string_view> pieces) {
+    std::size_t size = 0;
+    for (auto piece : pieces) {
+        size += piece.size();
+    }
+    std::string line;
+    line.reserve(size);
+    for (auto piece : pieces) {
+        line.append(piece);
+    }
+    return line;
+}
+
+const std::string kCheckMark = "( X )";
+
+}  // namespace
+
+std::vector<std::string> BuildOrderFormLines(const OrderDetails& details, const OrderTotals& totals,
+                                             const CalendarDate& today, const BuildTexts& texts) {
+    const auto field = [](const std::string& text) { return OnOneLine(text); };
+    const std::string payee = field(texts.PayeeName);
+    const std::string rule65 = Blanks(6) + Hyphens(65);
+    const std::string shortRule = Blanks(64) + Hyphens(6);
+
+    std::vector<std::string> lines;
+    lines.reserve(60);
+    lines.emplace_back();
+    lines.push_back(Join({Blanks(15), "Zentrova! SINGLE USER ORDER FORM", Blanks(2), FormatDate(today)}));
+    lines.push_back(Blanks(6) + Hyphens(64));
+    lines.push_back(Blanks(6) + "All lines of this form must be completed in full for us to");
+    lines.push_back(Blanks(6) + "process your order. NO C.O.D. ORDERS. Make checks/money orders");
+    lines.push_back(Join({Blanks(6), "payable to ", payee, " & remit to:"}));
+    lines.emplace_back();
+    lines.push_back(Blanks(29) + payee);
+    for (const std::string& addressLine : texts.PayeeAddressLines) {
+        lines.push_back(Blanks(29) + field(addressLine));
+    }
+    lines.emplace_back();
+    lines.push_back(rule65);
+    lines.push_back(Blanks(6) + "Zentrova! REGISTRATION FEE:");
+    lines.emplace_back();
+    lines.push_back(Join({Blanks(10), "Quantity:", Blanks(1), field(details.Text1), Blanks(1),
+                          "copies at $0.00 (U.S.) per copy", Blanks(1), Hyphens(6), Blanks(4),
+                          field(totals.Label1)}));
+    lines.push_back(Join({Blanks(12), "New York State residents add 8.00% sales tax", Blanks(1),
+                          Hyphens(4), field(totals.Label2)}));
+    lines.push_back(Join({Blanks(10), "Source Code", Blanks(1), Hyphens(39), field(totals.Label7)}));
+    lines.push_back(shortRule);
+    lines.push_back(
+        Join({Blanks(10), "TOTAL", Blanks(1), Hyphens(44), Blanks(3), field(totals.Label3)}));
+    lines.push_back(shortRule);
+    lines.emplace_back();
+
+    if (details.Option4[0]) {
+        lines.push_back(Join({Blanks(21), "Check Enclosed", Blanks(31), kCheckMark}));
+    }
+    if (details.Option4[1]) {
+        lines.push_back(Join({Blanks(21), "other Enclosed", Blanks(32), kCheckMark}));
+    }
+    if (details.Option4[2]) {
+        lines.push_back(Join({Blanks(21), "VISA Payment", Blanks(33), kCheckMark}));
+    }
+    if (details.Option4[3]) {
+        lines.push_back(Join({Blanks(21), "MasterCard Payment", Blanks(27), kCheckMark}));
+    }
+    lines.emplace_back();
+
+    if (details.Option4[2] || details.Option4[3]) {
+        lines.push_back(Join({Blanks(18), "Name On Card", Blanks(10), field(details.CardName)}));
+        lines.push_back(Join({Blanks(18), "Card Number:", Blanks(10), field(details.CardNum)}));
+        lines.push_back(Join({Blanks(18), "Card Expiration Date:", Blanks(1), field(details.CardExp)}));
+        lines.emplace_back();
+    }
+    if (details.Option1) {
+        lines.push_back(Join({Blanks(21), "3 1/2 Diskette", Blanks(31), kCheckMark}));
+    }
+    if (details.Option2) {
+        lines.push_back(Join({Blanks(21), "5 1/4 Diskette", Blanks(31), kCheckMark}));
+    }
+    if (details.Option3) {
+        lines.push_back(Join({Blanks(21), "E-Mail Delivery", Blanks(30), kCheckMark}));
+    }
+    lines.push_back(rule65);
+    lines.emplace_back();
+
+    lines.push_back(Blanks(18) + field(details.Company));
+    lines.push_back(Join({Blanks(18), field(details.FirstName), Blanks(1), field(details.LastName)}));
+    lines.push_back(Blanks(18) + field(details.Address));
+    lines.push_back(Join({Blanks(18), field(details.City), ", ", field(details.State), Blanks(2),
+                          field(details.Zip)}));
+    lines.emplace_back();
+    lines.push_back(Blanks(18) + field(details.CompuserveMem));
+    lines.emplace_back();
+    lines.push_back(Join({Blanks(18), "Day: ", field(details.DayPhone)}));
+    lines.push_back(Join({Blanks(18), "Fax: ", field(details.FaxPhone)}));
+    lines.push_back(rule65);
+    lines.emplace_back();
+    lines.push_back(Blanks(10) + field(details.Original));
+    lines.emplace_back();
+    lines.push_back(Blanks(10) + field(details.Comments1));
+    lines.push_back(rule65);
+    lines.push_back(Blanks(6) + "Purchaser understands that Zentrova! is provided");
+    lines.push_back(Blanks(6) + "AS IS and without warranty of any kind, either express or implied.");
+    lines.push_back(Blanks(6) + "Upon registration.");
+    lines.emplace_back();
+    lines.push_back(Join({Blanks(6), "Purchaser's Printed Name:", Blanks(1), Underscores(38)}));
+    lines.emplace_back();
+    lines.push_back(Join({Blanks(21), "Signature:", Blanks(1), Underscores(38)}));
+    lines.push_back("Order On-Line at: " + field(texts.ServiceWebAddress));
+    lines.emplace_back();
+    return lines;
+}
+
+}  // namespace zentrova

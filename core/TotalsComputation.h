@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/OrderTotals.h"
+#include "core/TotalsDialogue.h"
+
+namespace zentrova {
+
+inline constexpr double kUnitPrice = 0.0;        // per copy, as the form states
+inline constexpr float kPerCopyTax = 0.0f;       // nothing sets another value
+inline constexpr float kSourceCodePrice = 25.0f;
+
+enum class TotalsOutcome {
+    Computed,
+    // The copies number (or an amount made from it) lies beyond single precision. Nothing was
+    // asked and no label was written; the caller tells the buyer.
+    CopiesOutOfRange,
+};
+
+struct TotalsResult {
+    TotalsOutcome outcome = TotalsOutcome::Computed;
+    OrderTotals totals;  // all empty when out of range
+};
+
+// Price, New York tax, source-code charge and total for a copies text, in that order: each
+// label is written through the dialogue as soon as its value is known, the New York question
+// is asked after the price and the source-code question after the tax. The total adds the tax
+// as read back from its label's text.
+TotalsResult ComputeTotals(std::string_view copiesText, TotalsDialogue& dialogue);
+
+// The same with both answers given up front.
+TotalsResult ComputeTotals(std::string_view copiesText, bool livesInNewYork, bool buysSourceCode);
+
+}  // namespace zentrova

@@ -1,0 +1,1 @@
+# Qt window services: message box, busy pointer, windows.

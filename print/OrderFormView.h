@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include "core/OrderDetails.h"
+#include "core/OrderTotals.h"
+
+class QWidget;
+
+namespace zentrova::print {
+
+// What the Print command asks of the order window.
+class OrderFormView {
+public:
+    virtual ~OrderFormView() = default;
+    virtual QWidget* Window() = 0;  // parent of the failure box
+    virtual void HideCardMarks() = 0;  // Picture2
+    // Picture1: set the font size and fore colour, draw one line at the current text
+    // position, which then moves to the start of the next line.
+    virtual void DrawBanner(const QString& text, int pointSize, unsigned rgb) = 0;
+    virtual OrderDetails TakeOrderDetails() const = 0;
+    virtual OrderTotals TakeOrderTotals() const = 0;
+    virtual void FocusCancel() = 0;
+    virtual void SetCancelCaption(const QString& caption) = 0;
+};
+
+}  // namespace zentrova::print
