@@ -29,8 +29,8 @@ std::string RoundedMagnitude(double magnitude) {
     const bool tie = std::fmod(magnitude * 8.0, 2.0) == 1.0;
     char buffer[400];  // a double has at most 309 integer digits
     const int precision = tie ? 3 : 2;
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed, precision);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                      std::chars_format::fixed, precision);
     std::string digits(buffer, result.ptr);
     if (tie) {
         digits.pop_back();  // the exact trailing 5

@@ -9,7 +9,9 @@
 namespace zentrova {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The scanned parts of a number; the text between them is known to be well formed.
 struct ScannedNumber {
@@ -51,7 +53,8 @@ bool Scan(std::string_view text, ScannedNumber& number) {
     if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
         std::size_t exponentStart = pos + 1;
         bool exponentNegative = false;
-        if (exponentStart < text.size() && (text[exponentStart] == '+' || text[exponentStart] == '-')) {
+        if (exponentStart < text.size() &&
+            (text[exponentStart] == '+' || text[exponentStart] == '-')) {
             exponentNegative = text[exponentStart] == '-';
             ++exponentStart;
         }
@@ -102,7 +105,8 @@ double ReadNumber(std::string_view text) {
                        number.exponentDigits.size() + 4);
     normalized.append(number.integerDigits.empty() ? std::string_view("0") : number.integerDigits);
     normalized.push_back('.');
-    normalized.append(number.fractionDigits.empty() ? std::string_view("0") : number.fractionDigits);
+    normalized.append(number.fractionDigits.empty() ? std::string_view("0")
+                                                    : number.fractionDigits);
     if (!number.exponentDigits.empty()) {
         normalized.push_back('e');
         if (number.exponentNegative) {
@@ -116,7 +120,8 @@ double ReadNumber(std::string_view text) {
         std::from_chars(normalized.data(), normalized.data() + normalized.size(), magnitude);
     (void)end;
     if (error == std::errc::result_out_of_range) {
-        magnitude = LeadingDigitExponent(number) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+        magnitude =
+            LeadingDigitExponent(number) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     }
     return number.negative ? -magnitude : magnitude;
 }

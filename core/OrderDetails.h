@@ -18,10 +18,10 @@ struct OrderDetails {
     std::string Zip;
     std::string DayPhone;
     std::string FaxPhone;
-    std::string Text1;  // number of copies, as typed
-    bool Option1 = false;  // 3 1/2 inch diskette
-    bool Option2 = false;  // 5 1/4 inch diskette
-    bool Option3 = false;  // e-mail delivery
+    std::string Text1;              // number of copies, as typed
+    bool Option1 = false;           // 3 1/2 inch diskette
+    bool Option2 = false;           // 5 1/4 inch diskette
+    bool Option3 = false;           // e-mail delivery
     std::array<bool, 4> Option4{};  // payment: 0 Check, 1 Other, 2 VISA, 3 MasterCard
     std::string CardName;
     std::string CardNum;

@@ -3,15 +3,22 @@
 #include <initializer_list>
 #include <string_view>
 
-
 namespace zentrova {
 namespace {
 
-std::string Blanks(std::size_t count) { return std::string(count, ' '); }
-std::string Hyphens(std::size_t count) { return std::string(count, '-'); }
-std::string Underscores(std::size_t count) { return std::string(count, '_'); }
+std::string Blanks(std::size_t count) {
+    return std::string(count, ' ');
+}
+std::string Hyphens(std::size_t count) {
+    return std::string(count, '-');
+}
+std::string Underscores(std::size_t count) {
+    return std::string(count, '_');
+}
 
-bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7f; }
+bool IsControl(unsigned char c) {
+    return c < 0x20 || c == 0x7f;
+}
 
 // A field as it may stand inside one printed line.
 std::string OnOneLine(std::string_view text) {
@@ -58,7 +65,8 @@ std::vector<std::string> BuildOrderFormLines(const OrderDetails& details, const 
     std::vector<std::string> lines;
     lines.reserve(60);
     lines.emplace_back();
-    lines.push_back(Join({Blanks(15), "Zentrova! SINGLE USER ORDER FORM", Blanks(2), FormatDate(today)}));
+    lines.push_back(
+        Join({Blanks(15), "Zentrova! SINGLE USER ORDER FORM", Blanks(2), FormatDate(today)}));
     lines.push_back(Blanks(6) + Hyphens(64));
     lines.push_back(Blanks(6) + "All lines of this form must be completed in full for us to");
     lines.push_back(Blanks(6) + "process your order. NO C.O.D. ORDERS. Make checks/money orders");
@@ -77,7 +85,8 @@ std::vector<std::string> BuildOrderFormLines(const OrderDetails& details, const 
                           field(totals.Label1)}));
     lines.push_back(Join({Blanks(12), "New York State residents add 8.00% sales tax", Blanks(1),
                           Hyphens(4), field(totals.Label2)}));
-    lines.push_back(Join({Blanks(10), "Source Code", Blanks(1), Hyphens(39), field(totals.Label7)}));
+    lines.push_back(
+        Join({Blanks(10), "Source Code", Blanks(1), Hyphens(39), field(totals.Label7)}));
     lines.push_back(shortRule);
     lines.push_back(
         Join({Blanks(10), "TOTAL", Blanks(1), Hyphens(44), Blanks(3), field(totals.Label3)}));
@@ -101,7 +110,8 @@ std::vector<std::string> BuildOrderFormLines(const OrderDetails& details, const 
     if (details.Option4[2] || details.Option4[3]) {
         lines.push_back(Join({Blanks(18), "Name On Card", Blanks(10), field(details.CardName)}));
         lines.push_back(Join({Blanks(18), "Card Number:", Blanks(10), field(details.CardNum)}));
-        lines.push_back(Join({Blanks(18), "Card Expiration Date:", Blanks(1), field(details.CardExp)}));
+        lines.push_back(
+            Join({Blanks(18), "Card Expiration Date:", Blanks(1), field(details.CardExp)}));
         lines.emplace_back();
     }
     if (details.Option1) {
@@ -117,7 +127,8 @@ std::vector<std::string> BuildOrderFormLines(const OrderDetails& details, const 
     lines.emplace_back();
 
     lines.push_back(Blanks(18) + field(details.Company));
-    lines.push_back(Join({Blanks(18), field(details.FirstName), Blanks(1), field(details.LastName)}));
+    lines.push_back(
+        Join({Blanks(18), field(details.FirstName), Blanks(1), field(details.LastName)}));
     lines.push_back(Blanks(18) + field(details.Address));
     lines.push_back(Join({Blanks(18), field(details.City), ", ", field(details.State), Blanks(2),
                           field(details.Zip)}));
@@ -133,7 +144,8 @@ std::vector<std::string> BuildOrderFormLines(const OrderDetails& details, const 
     lines.push_back(Blanks(10) + field(details.Comments1));
     lines.push_back(rule65);
     lines.push_back(Blanks(6) + "Purchaser understands that Zentrova! is provided");
-    lines.push_back(Blanks(6) + "AS IS and without warranty of any kind, either express or implied.");
+    lines.push_back(Blanks(6) +
+                    "AS IS and without warranty of any kind, either express or implied.");
     lines.push_back(Blanks(6) + "Upon registration.");
     lines.emplace_back();
     lines.push_back(Join({Blanks(6), "Purchaser's Printed Name:", Blanks(1), Underscores(38)}));

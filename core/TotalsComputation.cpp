@@ -22,18 +22,19 @@ bool AmountsInRange(double copies) {
     }
     const float price = static_cast<float>(copies * kUnitPrice);
     const float tax = static_cast<float>(copies) * kPerCopyTax;
-    return std::isfinite(tax) && std::isfinite(std::fabs(price) + std::fabs(tax) + kSourceCodePrice);
+    return std::isfinite(tax) &&
+           std::isfinite(std::fabs(price) + std::fabs(tax) + kSourceCodePrice);
 }
 
 class FixedAnswers final : public TotalsDialogue {
-public:
+  public:
     FixedAnswers(bool livesInNewYork, bool buysSourceCode)
         : livesInNewYork_(livesInNewYork), buysSourceCode_(buysSourceCode) {}
     void WriteLabel(AmountLabel, const std::string&) override {}
     bool AskLivesInNewYork() override { return livesInNewYork_; }
     bool AskBuysSourceCode() override { return buysSourceCode_; }
 
-private:
+  private:
     bool livesInNewYork_;
     bool buysSourceCode_;
 };

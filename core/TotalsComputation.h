@@ -7,8 +7,8 @@
 
 namespace zentrova {
 
-inline constexpr double kUnitPrice = 0.0;        // per copy, as the form states
-inline constexpr float kPerCopyTax = 0.0f;       // nothing sets another value
+inline constexpr double kUnitPrice = 0.0;   // per copy, as the form states
+inline constexpr float kPerCopyTax = 0.0f;  // nothing sets another value
 inline constexpr float kSourceCodePrice = 25.0f;
 
 enum class TotalsOutcome {
