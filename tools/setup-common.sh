@@ -1,0 +1,47 @@
+# Shared by tools/run and tools/test: the Debian packages the project needs and the build.
+# Sourced, not run.
+
+ZENTROVA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# Everything needed to build, run and test, from Debian 12's archive.
+ZENTROVA_PACKAGES=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev libgl-dev libcups2-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
+    fonts-wine fonts-dejavu-core
+    cups cups-client cups-bsd cups-filters poppler-utils
+    xvfb xauth xdotool imagemagick x11-utils
+    locales-all clang libclang-rt-14-dev
+)
+
+zentrova_missing_packages() {
+    local package
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null | grep -q '^install ok installed$' ||
+            echo "$package"
+    done
+}
+
+# Installs what is missing as root; as anyone else prints the one line to run and fails.
+zentrova_install_packages() {
+    local missing
+    mapfile -t missing < <(zentrova_missing_packages "$@")
+    [ ${#missing[@]} -eq 0 ] && return 0
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Missing Debian packages. Install them with:" >&2
+        echo "  sudo apt-get install -y ${missing[*]}" >&2
+        return 1
+    fi
+    echo "Installing ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -q >/dev/null
+    apt-get install -y -q --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+# Configures and builds into $1 with the extra CMake arguments that follow.
+zentrova_build() {
+    local build_dir=$1
+    shift
+    cmake -S "$ZENTROVA_ROOT" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake --build "$build_dir" --parallel "$(nproc)"
+}
