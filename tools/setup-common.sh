@@ -12,6 +12,7 @@ ZENTROVA_PACKAGES=(
     cups cups-client cups-bsd cups-filters poppler-utils
     xvfb xauth xdotool imagemagick x11-utils
     locales-all clang libclang-rt-14-dev
+    desktop-file-utils appstream lintian dpkg-dev file
 )
 
 zentrova_missing_packages() {
