@@ -13,6 +13,7 @@ ZENTROVA_PACKAGES=(
     xvfb xauth xdotool imagemagick x11-utils
     locales-all clang libclang-rt-14-dev
     desktop-file-utils appstream lintian dpkg-dev file
+    python3-xlib
 )
 
 zentrova_missing_packages() {
