@@ -1,0 +1,26 @@
+#include "platform/QtMessageBoxService.h"
+
+#include <QMessageBox>
+
+#include "platform/MessageBoxStyle.h"
+
+namespace zentrova::platform {
+
+MessageBoxResult QtMessageBoxService::Show(QWidget* parent, const QString& text,
+                                           const QString& title, int buttonCode) {
+    const MessageBoxStyle style = StyleForButtonCode(buttonCode);
+    QMessageBox box(style.icon, title, text, style.buttons, parent);
+    box.setObjectName(QStringLiteral("MessageBox"));
+    box.setDefaultButton(style.defaultButton);
+    box.exec();
+    switch (box.standardButton(box.clickedButton())) {
+        case QMessageBox::Yes:
+            return MessageBoxResult::Yes;
+        case QMessageBox::No:
+            return MessageBoxResult::No;
+        default:
+            return MessageBoxResult::Ok;
+    }
+}
+
+}  // namespace zentrova::platform

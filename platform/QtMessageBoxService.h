@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/MessageBoxService.h"
+
+namespace zentrova::platform {
+
+// The program's message boxes as real modal QMessageBox dialogs.
+class QtMessageBoxService final : public MessageBoxService {
+  public:
+    MessageBoxResult Show(QWidget* parent, const QString& text, const QString& title,
+                          int buttonCode) override;
+};
+
+}  // namespace zentrova::platform

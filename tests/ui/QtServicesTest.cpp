@@ -1,0 +1,165 @@
+#include <QApplication>
+#include <QCursor>
+#include <QTest>
+#include <QWidget>
+#include <stdexcept>
+
+#include "platform/BusyPointer.h"
+#include "platform/FixedToolWindow.h"
+#include "platform/QtMessageBoxService.h"
+#include "tests/support/ExpectedDialog.h"
+#include "tests/support/ScriptedMessageBox.h"
+
+using zentrova::platform::BusyPointer;
+using zentrova::platform::MessageBoxResult;
+using zentrova::testing::ExpectedDialog;
+using zentrova::testing::ScriptedMessageBox;
+
+Q_DECLARE_METATYPE(MessageBoxResult)
+
+namespace {
+
+bool PointerIsHourglass() {
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    return cursor && cursor->shape() == Qt::WaitCursor;
+}
+
+}  // namespace
+
+class QtServicesTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void realMessageBoxShowsWhatTheCodeAsks_data();
+    void realMessageBoxShowsWhatTheCodeAsks();
+    void scriptedMessageBoxAnswersAndRecords();
+    void busyPointerShowsTheHourglassWhileAlive();
+    void busyPointerRestoresWhenAFailureIsThrown();
+    void fixedToolWindowHasNoButtonsAndAFixedSize();
+};
+
+void QtServicesTest::realMessageBoxShowsWhatTheCodeAsks_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<ExpectedDialog::Handler>("answer");
+    QTest::addColumn<MessageBoxResult>("result");
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<int>("defaultButton");
+    QTest::addColumn<int>("icon");
+
+    const int yesNo = QMessageBox::Yes | QMessageBox::No;
+    QTest::newRow("36, Enter takes the default Yes")
+        << 36 << ExpectedDialog::Type(Qt::Key_Return) << MessageBoxResult::Yes << yesNo
+        << int(QMessageBox::Yes) << int(QMessageBox::Question);
+    QTest::newRow("36, No clicked")
+        << 36 << ExpectedDialog::Click(QMessageBox::No) << MessageBoxResult::No << yesNo
+        << int(QMessageBox::Yes) << int(QMessageBox::Question);
+    QTest::newRow("36, Yes clicked")
+        << 36 << ExpectedDialog::Click(QMessageBox::Yes) << MessageBoxResult::Yes << yesNo
+        << int(QMessageBox::Yes) << int(QMessageBox::Question);
+    QTest::newRow("48, Enter presses OK")
+        << 48 << ExpectedDialog::Type(Qt::Key_Return) << MessageBoxResult::Ok
+        << int(QMessageBox::Ok) << int(QMessageBox::Ok) << int(QMessageBox::Warning);
+}
+
+void QtServicesTest::realMessageBoxShowsWhatTheCodeAsks() {
+    QFETCH(int, code);
+    QFETCH(ExpectedDialog::Handler, answer);
+    QFETCH(MessageBoxResult, result);
+    QFETCH(int, buttons);
+    QFETCH(int, defaultButton);
+    QFETCH(int, icon);
+
+    QWidget owner;
+    owner.show();
+    zentrova::platform::QtMessageBoxService service;
+    MessageBoxResult answered = MessageBoxResult::Ok;
+    {
+        ExpectedDialog expected(answer);
+        answered = service.Show(&owner, QStringLiteral("Do You Live In New York"),
+                                QStringLiteral("Sales Tax"), code);
+        QCOMPARE(expected.Appeared(), 1);
+        const ExpectedDialog::Seen& seen = expected.Dialogs().front();
+        QCOMPARE(seen.text, QStringLiteral("Do You Live In New York"));
+        QCOMPARE(seen.title, QStringLiteral("Sales Tax"));
+        QCOMPARE(seen.parent.data(), &owner);
+        QCOMPARE(int(seen.buttons), buttons);
+        QCOMPARE(int(seen.defaultButton), defaultButton);
+        QCOMPARE(int(seen.icon), icon);
+    }
+    QCOMPARE(answered, result);
+}
+
+void QtServicesTest::scriptedMessageBoxAnswersAndRecords() {
+    QWidget owner;
+    ScriptedMessageBox boxes;
+    QString seenWhileShown;
+    boxes
+        .Expect(
+            QStringLiteral("First?"), QStringLiteral("One"), 36, MessageBoxResult::No,
+            [&](const zentrova::testing::AskedMessageBox& asked) { seenWhileShown = asked.title; })
+        .Expect(QStringLiteral("Done."), QStringLiteral("Two"), 48, MessageBoxResult::Ok);
+
+    QCOMPARE(boxes.Show(&owner, QStringLiteral("First?"), QStringLiteral("One"), 36),
+             MessageBoxResult::No);
+    QCOMPARE(seenWhileShown, QStringLiteral("One"));
+    QCOMPARE(boxes.UnusedAnswers(), 1);
+    QCOMPARE(boxes.Show(&owner, QStringLiteral("Done."), QStringLiteral("Two"), 48),
+             MessageBoxResult::Ok);
+    QCOMPARE(boxes.UnusedAnswers(), 0);
+
+    QCOMPARE(boxes.Asked().size(), std::size_t{2});
+    const auto& question = boxes.Asked()[0];
+    QCOMPARE(question.parent.data(), &owner);
+    QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(question.defaultButton, QMessageBox::Yes);
+    QCOMPARE(question.icon, QMessageBox::Question);
+    const auto& notice = boxes.Asked()[1];
+    QCOMPARE(notice.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(notice.icon, QMessageBox::Warning);
+}
+
+void QtServicesTest::busyPointerShowsTheHourglassWhileAlive() {
+    QVERIFY(!QGuiApplication::overrideCursor());
+    {
+        BusyPointer busy;
+        QVERIFY(PointerIsHourglass());
+        {
+            BusyPointer inner;
+            QVERIFY(PointerIsHourglass());
+        }
+        QVERIFY(PointerIsHourglass());
+    }
+    QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+void QtServicesTest::busyPointerRestoresWhenAFailureIsThrown() {
+    bool caught = false;
+    try {
+        BusyPointer busy;
+        QVERIFY(PointerIsHourglass());
+        throw std::runtime_error("printer on fire");
+    } catch (const std::runtime_error&) {
+        caught = true;
+    }
+    QVERIFY(caught);
+    QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+void QtServicesTest::fixedToolWindowHasNoButtonsAndAFixedSize() {
+    QWidget window;
+    zentrova::platform::MakeFixedToolWindow(window, QRect(29, 24, 561, 420));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const Qt::WindowFlags flags = window.windowFlags();
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
+    QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+    QVERIFY(!flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowSystemMenuHint));
+    QCOMPARE(window.geometry(), QRect(29, 24, 561, 420));
+    QCOMPARE(window.minimumSize(), QSize(561, 420));
+    QCOMPARE(window.maximumSize(), QSize(561, 420));
+}
+
+QTEST_MAIN(QtServicesTest)
+#include "QtServicesTest.moc"
