@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace zentrova {
@@ -13,6 +14,10 @@ struct AmountCase {
     std::string dollar;
     std::string padded;
 };
+
+void PrintTo(const AmountCase& c, std::ostream* os) {
+    *os << c.value << " gives " << c.dollar;
+}
 
 class AmountFormatTest : public testing::TestWithParam<AmountCase> {};
 

@@ -5,6 +5,7 @@
 #include <clocale>
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace zentrova {
@@ -14,6 +15,10 @@ struct ReadCase {
     std::string text;
     double expected;
 };
+
+void PrintTo(const ReadCase& c, std::ostream* os) {
+    *os << '"' << c.text << "\" reads " << c.expected;
+}
 
 class ReadNumberTest : public testing::TestWithParam<ReadCase> {};
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -131,6 +133,10 @@ struct FlagCase {
     bool diskette35, diskette525, email;
     std::size_t lineCount;
 };
+
+void PrintTo(const FlagCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LineCountTest : public testing::TestWithParam<FlagCase> {};
 

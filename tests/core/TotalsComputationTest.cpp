@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,11 @@ struct TotalsCase {
     bool buysSourceCode;
     OrderTotals expected;
 };
+
+void PrintTo(const TotalsCase& c, std::ostream* os) {
+    *os << "copies \"" << c.copies << "\", New York " << c.livesInNewYork << ", source code "
+        << c.buysSourceCode;
+}
 
 class ComputeTotalsTest : public testing::TestWithParam<TotalsCase> {};
 
