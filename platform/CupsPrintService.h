@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "platform/PrintService.h"
+
+namespace zentrova::platform {
+
+// The print service over libcups. The document is held in memory only (the form carries the
+// card number) and goes to the default destination, as libcups finds it (LPDEST, PRINTER,
+// lpoptions, then the server's default), as one text/plain job in UTF-8 with a line feed after
+// each line. A failure drops the document held so far, so that nothing of it prints, now or
+// with a later document; the next text starts a new document.
+class CupsPrintService final : public PrintService {
+  public:
+    static constexpr const char* kJobTitle = "Zentrova! Order Form";
+
+    void PrintText(const std::string& text) override;
+    void EndLine() override;
+    void EndDocument() override;
+
+    // The id of the job sent by the last successful end of document, 0 before the first.
+    int LastJobId() const { return lastJobId_; }
+
+  private:
+    void Append(const std::string& text);
+
+    std::string document_;
+    int lastJobId_ = 0;
+};
+
+}  // namespace zentrova::platform

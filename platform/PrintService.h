@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+#include <string>
+
+namespace zentrova::platform {
+
+// A failure of the printer, with a description the buyer can act on (shown as it stands).
+class PrintFailure : public std::runtime_error {
+  public:
+    explicit PrintFailure(const QString& description)
+        : std::runtime_error(description.toStdString()), description_(description) {}
+    const QString& Description() const { return description_; }
+
+  private:
+    QString description_;
+};
+
+// Lines of text for the default printer, in the printer's default font. The first output
+// starts a document; the end of document sends everything since then as one job. Any
+// operation may throw PrintFailure.
+class PrintService {
+  public:
+    virtual ~PrintService() = default;
+    // Appends UTF-8 text to the current line; texts printed one after another join.
+    virtual void PrintText(const std::string& text) = 0;
+    // The next text starts on a new line; ending an empty line gives an empty line.
+    virtual void EndLine() = 0;
+    virtual void EndDocument() = 0;
+};
+
+}  // namespace zentrova::platform

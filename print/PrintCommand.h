@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/Clock.h"
+#include "platform/MessageBoxService.h"
+#include "platform/PrintService.h"
+#include "print/OrderFormView.h"
+
+namespace zentrova::print {
+
+// The Click handler of PrintReorder: prints the order form of the order in the window on the
+// default printer, shows the thank-you banner and turns Cancel into Close. A failure on the way
+// is reported in a message box and ends the command with the window still usable.
+class PrintCommand {
+  public:
+    static constexpr const char* kBanner = "THANKS for your Order!";
+    static constexpr int kBannerPointSize = 18;
+    static constexpr unsigned kBannerColour = 0xFFFFFF;  // entry 15 of the 16-colour palette
+    static constexpr const char* kCloseCaption = "&Close";
+    static constexpr const char* kFailureTitle = "Unable To Print, Please Check Your Printer";
+
+    PrintCommand(OrderFormView& view, platform::PrintService& printer,
+                 platform::MessageBoxService& messageBoxes, const platform::Clock& clock)
+        : view_(view), printer_(printer), messageBoxes_(messageBoxes), clock_(clock) {}
+
+    void Click();
+
+  private:
+    void PrintOrderForm();
+
+    OrderFormView& view_;
+    platform::PrintService& printer_;
+    platform::MessageBoxService& messageBoxes_;
+    const platform::Clock& clock_;
+};
+
+}  // namespace zentrova::print

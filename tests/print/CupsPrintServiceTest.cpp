@@ -1,0 +1,277 @@
+// The CUPS print service against the private print servers of the test fixture.
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include <cups/cups.h>
+
+#include "core/OrderFormDocument.h"
+#include "platform/CupsPrintService.h"
+#include "tests/print/OrderSamples.h"
+#include "tests/print/PrivateCups.h"
+
+using zentrova::platform::CupsPrintService;
+using zentrova::platform::PrintFailure;
+using namespace zentrova::testing;
+
+namespace {
+
+const QString kTitle = QStringLiteral("Zentrova! Order Form");
+
+std::vector<std::string> VisaOrderLines() {
+    return zentrova::BuildOrderFormLines(VisaOrder(), VisaOrderTotals(), kPrintDay);
+}
+
+// Sends the lines as the Print command does: text, then the end of its line.
+void SendLines(CupsPrintService& service, const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+        if (!line.empty()) service.PrintText(line);
+        service.EndLine();
+    }
+}
+
+// The description of the failure that ending the document gives, or empty when it printed.
+QString EndDocumentFailure(CupsPrintService& service) {
+    try {
+        service.EndDocument();
+    } catch (const PrintFailure& failure) {
+        return failure.Description();
+    }
+    return {};
+}
+
+int PageCount(const QString& pdf) {
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {pdf});
+    if (!pdfinfo.waitForFinished(60 * 1000)) return -1;
+    for (const QByteArray& line : pdfinfo.readAllStandardOutput().split('\n')) {
+        if (line.startsWith("Pages:")) return line.mid(6).trimmed().toInt();
+    }
+    return -1;
+}
+
+}  // namespace
+
+class CupsPrintServiceTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void init();
+    void cleanup();
+    void sendsTheDocumentAsOneJob_data();
+    void sendsTheDocumentAsOneJob();
+    void rejectingQueueFailsNamingItAndSendsNothing();
+    void queueAcceptingAgainPrints();
+    void pausedPrinterStillTakesTheJob();
+    void noDefaultDestination();
+    void defaultNamedByTheEnvironmentIsMissing_data();
+    void defaultNamedByTheEnvironmentIsMissing();
+    void noServerBehindTheSocket();
+    void failureWhileSendingCancelsTheJob();
+    void linesBeforeAFailureNeverPrint();
+    void pdfQueuePrintsTheFormOnOnePage();
+};
+
+void CupsPrintServiceTest::init() {
+    UseServer(MainServer().socket);
+    qunsetenv("LPDEST");
+    qunsetenv("PRINTER");
+}
+
+void CupsPrintServiceTest::cleanup() {
+    init();
+}
+
+void CupsPrintServiceTest::sendsTheDocumentAsOneJob_data() {
+    // Each step is "T:" and a text to print on the current line, or "E" to end the line.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QByteArray>("document");
+
+    QTest::newRow("texts on one line join")
+        << QStringList{"T:ab", "T:cd", "E"} << QByteArray("abcd\n");
+    QTest::newRow("ending an empty line gives an empty line")
+        << QStringList{"E", "T:x", "E", "E", "T:y", "E"} << QByteArray("\nx\n\ny\n");
+    QTest::newRow("blanks kept as they are")
+        << QStringList{"T:   a  ", "E"} << QByteArray("   a  \n");
+    QTest::newRow("text in UTF-8") << QStringList{QStringLiteral("T:Zoë Müller €5"), "E"}
+                                   << QByteArray(
+                                          "Zo\xc3\xab M\xc3\xbcller \xe2\x82\xac"
+                                          "5\n");
+}
+
+void CupsPrintServiceTest::sendsTheDocumentAsOneJob() {
+    QFETCH(QStringList, steps);
+    QFETCH(QByteArray, document);
+    const int before = NewestJobId(MainServer());
+
+    CupsPrintService service;
+    for (const QString& step : steps) {
+        if (step == QLatin1String("E")) {
+            service.EndLine();
+        } else {
+            service.PrintText(step.mid(2).toStdString());
+        }
+    }
+    service.EndDocument();
+
+    const std::vector<JobRecord> jobs = JobsAfter(MainServer(), before);
+    QCOMPARE(jobs.size(), size_t(1));
+    QCOMPARE(jobs[0].id, service.LastJobId());
+    QCOMPARE(jobs[0].dest, MainServer().rawQueue);
+    QCOMPARE(jobs[0].title, kTitle);
+    QCOMPARE(jobs[0].format, QStringLiteral("text/plain"));
+    QCOMPARE(KeptDocument(MainServer(), jobs[0].id), document);
+    QCOMPARE(WaitUntilFinished(MainServer(), jobs[0].id).state, int(IPP_JSTATE_COMPLETED));
+}
+
+void CupsPrintServiceTest::rejectingQueueFailsNamingItAndSendsNothing() {
+    const int before = NewestJobId(MainServer());
+    CupsPrintService service;
+    SendLines(service, VisaOrderLines());
+    {
+        RejectingQueue rejecting(QStringLiteral("Paper jam in tray 2"));
+        QCOMPARE(EndDocumentFailure(service),
+                 QStringLiteral("Destination \"zentrova-raw\" is not accepting jobs. Reason given: "
+                                "Paper jam in tray 2. Nothing was printed. Let the printer "
+                                "\"zentrova-raw\" accept jobs again, or choose another default "
+                                "printer, then press Print again."));
+    }
+    QVERIFY(JobsAfter(MainServer(), before).empty());
+    QCOMPARE(service.LastJobId(), 0);
+}
+
+void CupsPrintServiceTest::queueAcceptingAgainPrints() {
+    CupsPrintService service;
+    {
+        RejectingQueue rejecting(QStringLiteral("Maintenance"));
+        SendLines(service, {"refused"});
+        QVERIFY(!EndDocumentFailure(service).isEmpty());
+    }
+    const int before = NewestJobId(MainServer());
+    SendLines(service, VisaOrderLines());
+    QCOMPARE(EndDocumentFailure(service), QString());
+    const std::vector<JobRecord> jobs = JobsAfter(MainServer(), before);
+    QCOMPARE(jobs.size(), size_t(1));
+    QCOMPARE(KeptDocument(MainServer(), jobs[0].id), DocumentBytes(VisaOrderLines()));
+}
+
+void CupsPrintServiceTest::pausedPrinterStillTakesTheJob() {
+    QVERIFY(RunCupsTool(MainServer(), QStringLiteral("cupsdisable"), {MainServer().rawQueue}));
+    CupsPrintService service;
+    SendLines(service, {"held while paused"});
+    const QString failure = EndDocumentFailure(service);
+    const JobRecord waiting = FindJob(MainServer(), service.LastJobId());
+    QVERIFY(RunCupsTool(MainServer(), QStringLiteral("cupsenable"), {MainServer().rawQueue}));
+
+    QCOMPARE(failure, QString());
+    QVERIFY(service.LastJobId() != 0);
+    QCOMPARE(waiting.state, int(IPP_JSTATE_PENDING));
+    QCOMPARE(WaitUntilFinished(MainServer(), service.LastJobId()).state, int(IPP_JSTATE_COMPLETED));
+    QCOMPARE(KeptDocument(MainServer(), service.LastJobId()), QByteArray("held while paused\n"));
+}
+
+void CupsPrintServiceTest::noDefaultDestination() {
+    UseServer(SmallServer().socket);
+    const int before = NewestJobId(SmallServer());
+    CupsPrintService service;
+    SendLines(service, {"no default"});
+    QCOMPARE(EndDocumentFailure(service),
+             QStringLiteral("The default printer cannot be found: No default destination. Nothing "
+                            "was printed. Choose a default printer in the printer settings of "
+                            "this computer, then press Print again."));
+    QVERIFY(JobsAfter(SmallServer(), before).empty());
+}
+
+void CupsPrintServiceTest::defaultNamedByTheEnvironmentIsMissing_data() {
+    QTest::addColumn<QByteArray>("variable");
+    QTest::newRow("LPDEST") << QByteArray("LPDEST");
+    QTest::newRow("PRINTER") << QByteArray("PRINTER");
+}
+
+void CupsPrintServiceTest::defaultNamedByTheEnvironmentIsMissing() {
+    QFETCH(QByteArray, variable);
+    qputenv(variable.constData(), "zentrova-missing");
+    const int before = NewestJobId(MainServer());
+    CupsPrintService service;
+    SendLines(service, {"to a missing queue"});
+    QCOMPARE(EndDocumentFailure(service),
+             QStringLiteral("The default printer cannot be found: %1 environment variable names "
+                            "default destination that does not exist. Nothing was printed. Choose "
+                            "a default printer in the printer settings of this computer, then "
+                            "press Print again.")
+                 .arg(QString::fromLatin1(variable)));
+    QVERIFY(JobsAfter(MainServer(), before).empty());
+}
+
+void CupsPrintServiceTest::noServerBehindTheSocket() {
+    QVERIFY(!QFile::exists(NoServerSocket()));
+    UseServer(NoServerSocket());
+    CupsPrintService service;
+    SendLines(service, VisaOrderLines());
+    QCOMPARE(EndDocumentFailure(service),
+             QStringLiteral("The print service cannot be reached (CUPS at %1), so nothing was "
+                            "printed. Check that the printing system of this computer is running, "
+                            "then press Print again.")
+                 .arg(NoServerSocket()));
+}
+
+void CupsPrintServiceTest::failureWhileSendingCancelsTheJob() {
+    // The small server takes requests of up to 2048 bytes: the job is created, its document
+    // is refused.
+    UseServer(SmallServer().socket);
+    qputenv("LPDEST", SmallServer().rawQueue.toUtf8());
+    const int before = NewestJobId(SmallServer());
+    CupsPrintService service;
+    SendLines(service, std::vector<std::string>(60, std::string(70, 'x')));
+    QCOMPARE(EndDocumentFailure(service),
+             QStringLiteral("Sending the order form to the printer \"zentrova-small\" failed: "
+                            "Request Entity Too Large. The print job was cancelled, so nothing "
+                            "was printed. Press Print again."));
+    const std::vector<JobRecord> jobs = JobsAfter(SmallServer(), before);
+    QCOMPARE(jobs.size(), size_t(1));
+    QCOMPARE(jobs[0].state, int(IPP_JSTATE_CANCELED));
+    QVERIFY(!HasKeptDocument(SmallServer(), jobs[0].id));
+
+    SendLines(service, {"short enough"});
+    QCOMPARE(EndDocumentFailure(service), QString());
+    QCOMPARE(KeptDocument(SmallServer(), service.LastJobId()), QByteArray("short enough\n"));
+}
+
+void CupsPrintServiceTest::linesBeforeAFailureNeverPrint() {
+    CupsPrintService service;
+    UseServer(NoServerSocket());
+    SendLines(service, {"first document"});
+    QVERIFY(!EndDocumentFailure(service).isEmpty());
+
+    UseServer(MainServer().socket);
+    const int before = NewestJobId(MainServer());
+    SendLines(service, {"second document"});
+    QCOMPARE(EndDocumentFailure(service), QString());
+    const std::vector<JobRecord> jobs = JobsAfter(MainServer(), before);
+    QCOMPARE(jobs.size(), size_t(1));
+    QCOMPARE(KeptDocument(MainServer(), jobs[0].id), QByteArray("second document\n"));
+}
+
+void CupsPrintServiceTest::pdfQueuePrintsTheFormOnOnePage() {
+    // The default lookup honours LPDEST: the same form through the Generic PDF driver.
+    qputenv("LPDEST", MainPdfQueue().toUtf8());
+    QFile::remove(MainPdfOutput());
+    const std::vector<std::string> lines = VisaOrderLines();
+    QCOMPARE(lines.size(), size_t(55));
+
+    CupsPrintService service;
+    SendLines(service, lines);
+    QCOMPARE(EndDocumentFailure(service), QString());
+    const JobRecord job = WaitUntilFinished(MainServer(), service.LastJobId());
+    QCOMPARE(job.dest, MainPdfQueue());
+    QCOMPARE(job.state, int(IPP_JSTATE_COMPLETED));
+    QCOMPARE(KeptDocument(MainServer(), job.id), DocumentBytes(lines));
+    QFile pdf(MainPdfOutput());
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QCOMPARE(pdf.read(5), QByteArray("%PDF-"));
+    QCOMPARE(PageCount(MainPdfOutput()), 1);
+}
+
+QTEST_GUILESS_MAIN(CupsPrintServiceTest)
+#include "CupsPrintServiceTest.moc"

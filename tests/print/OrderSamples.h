@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/CalendarDate.h"
+#include "core/OrderDetails.h"
+#include "core/OrderTotals.h"
+
+namespace zentrova::testing {
+
+// A whole VISA order on 3 1/2 inch diskettes, as a buyer would type it (55 printed lines).
+OrderDetails VisaOrder();
+// The amounts the order window shows for it: New York, with the source code.
+OrderTotals VisaOrderTotals();
+inline constexpr CalendarDate kPrintDay{2026, 12, 22};
+
+}  // namespace zentrova::testing
