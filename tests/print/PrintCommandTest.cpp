@@ -1,0 +1,280 @@
+// The Print command against a recording window and print service.
+#include <QApplication>
+#include <QGuiApplication>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "core/OrderFormDocument.h"
+#include "print/PrintCommand.h"
+#include "tests/print/FakeOrderFormView.h"
+#include "tests/print/OrderSamples.h"
+#include "tests/print/PrivateCups.h"
+#include "tests/print/RecordingPrintService.h"
+#include "tests/print/StepLog.h"
+#include "tests/support/FixedClock.h"
+#include "tests/support/ScriptedMessageBox.h"
+
+using zentrova::OrderDetails;
+using zentrova::OrderTotals;
+using zentrova::platform::MessageBoxResult;
+using zentrova::print::PrintCommand;
+using namespace zentrova::testing;
+
+namespace {
+
+const QString kFailureTitle = QStringLiteral("Unable To Print, Please Check Your Printer");
+const QString kBannerStep = QStringLiteral("DrawBanner THANKS for your Order! 18pt #ffffff");
+
+// One press of Print with everything it works on.
+struct Press {
+    explicit Press(OrderDetails details = VisaOrder(), OrderTotals totals = VisaOrderTotals())
+        : view(log, std::move(details), std::move(totals)), printer(log) {}
+
+    void Click() { command.Click(); }
+
+    StepLog log;
+    FakeOrderFormView view;
+    RecordingPrintService printer;
+    ScriptedMessageBox boxes;
+    FixedClock clock{kPrintDay};
+    PrintCommand command{view, printer, boxes, clock};
+};
+
+// The calls that send these lines: a text on its line unless the line is empty, then the end
+// of the line.
+QStringList SendingSteps(const std::vector<std::string>& lines) {
+    QStringList steps;
+    for (const std::string& line : lines) {
+        if (!line.empty()) steps << QStringLiteral("PrintText ") + QString::fromStdString(line);
+        steps << QStringLiteral("EndLine");
+    }
+    return steps;
+}
+
+QList<QByteArray> DocumentLines(const QByteArray& document) {
+    QList<QByteArray> lines = document.split('\n');
+    if (!lines.isEmpty() && lines.back().isEmpty()) lines.pop_back();
+    return lines;
+}
+
+}  // namespace
+
+class PrintCommandTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void stepsRunInOrderUnderTheHourglass();
+    void documentIsTheOrderOfTheWindowWithTodaysDate_data();
+    void documentIsTheOrderOfTheWindowWithTodaysDate();
+    void amountsPrintAsTheWindowShowsThem_data();
+    void amountsPrintAsTheWindowShowsThem();
+    void failureShowsTheBoxAndStopsTheCommand_data();
+    void failureShowsTheBoxAndStopsTheCommand();
+    void failureAfterASuccessfulPrintKeepsClose();
+    void printWorksAgainAfterAFailure();
+    void twoPressesSendTwoDocuments();
+};
+
+void PrintCommandTest::stepsRunInOrderUnderTheHourglass() {
+    Press press;
+    press.Click();
+
+    const std::vector<std::string> lines =
+        zentrova::BuildOrderFormLines(VisaOrder(), VisaOrderTotals(), kPrintDay);
+    const QStringList expected =
+        QStringList{QStringLiteral("HideCardMarks"), kBannerStep,
+                    QStringLiteral("TakeOrderDetails"), QStringLiteral("TakeOrderTotals")} +
+        SendingSteps(lines) +
+        QStringList{QStringLiteral("EndDocument"), QStringLiteral("FocusCancel"),
+                    QStringLiteral("SetCancelCaption &Close")};
+    QCOMPARE(press.log.Names(), expected);
+    for (const StepLog::Step& step : press.log.Steps()) {
+        QVERIFY2(step.hourglass, qPrintable(step.what));
+    }
+    QVERIFY(!press.view.CardMarksVisible());
+    QVERIFY(press.view.CancelHasFocus());
+    QCOMPARE(press.view.CancelCaption(), QStringLiteral("&Close"));
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    QVERIFY(press.boxes.Asked().empty());
+}
+
+void PrintCommandTest::documentIsTheOrderOfTheWindowWithTodaysDate_data() {
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<QByteArray>("date");
+    QTest::newRow("22 December 2026") << 2026 << 12 << 22 << QByteArray("12-22-26");
+    QTest::newRow("13 March 1998") << 1998 << 3 << 13 << QByteArray("03-13-98");
+}
+
+void PrintCommandTest::documentIsTheOrderOfTheWindowWithTodaysDate() {
+    QFETCH(int, year);
+    QFETCH(int, month);
+    QFETCH(int, day);
+    QFETCH(QByteArray, date);
+    const zentrova::CalendarDate today{year, unsigned(month), unsigned(day)};
+    Press press;
+    press.clock.Set(today);
+    press.Click();
+
+    QCOMPARE(press.printer.Documents().size(), size_t(1));
+    const QByteArray& document = press.printer.Documents()[0];
+    QCOMPARE(document,
+             DocumentBytes(zentrova::BuildOrderFormLines(VisaOrder(), VisaOrderTotals(), today)));
+    const QList<QByteArray> lines = DocumentLines(document);
+    QCOMPARE(lines.size(), 55);
+    QCOMPARE(lines[0], QByteArray());  // the job begins with an empty line
+    QCOMPARE(lines[1], QByteArray(15, ' ') + "Zentrova! SINGLE USER ORDER FORM  " + date);
+    QVERIFY(lines.contains(QByteArray(18, ' ') + "Card Number:" + QByteArray(10, ' ') +
+                           "4111 1111 1111 1111"));
+    QVERIFY(lines.contains(QByteArray(18, ' ') + "Zo\xc3\xab M\xc3\xbcller"));
+}
+
+void PrintCommandTest::amountsPrintAsTheWindowShowsThem_data() {
+    QTest::addColumn<QString>("copies");
+    QTest::addColumn<QStringList>("amounts");
+    QTest::addColumn<QStringList>("amountLines");
+    const QByteArray quantity = QByteArray(10, ' ') + "Quantity: ";
+    const QByteArray perCopy = " copies at $0.00 (U.S.) per copy ------    ";
+    const QByteArray tax =
+        QByteArray(12, ' ') + "New York State residents add 8.00% sales tax ----";
+    const QByteArray source = QByteArray(10, ' ') + "Source Code " + QByteArray(39, '-');
+    const QByteArray total = QByteArray(10, ' ') + "TOTAL " + QByteArray(44, '-') + "   ";
+
+    // Never computed: the copies field was never left, so all four labels are empty.
+    QTest::newRow("never computed") << QString() << QStringList{"", "", "", ""}
+                                    << QStringList{quantity + perCopy, tax, source, total};
+    // Whatever the labels hold is printed; nothing is recomputed from the copies.
+    QTest::newRow("as the labels stand")
+        << QStringLiteral("3") << QStringList{"$1,234.50", "", "    25.00", "$9.99"}
+        << QStringList{quantity + "3" + perCopy + "$1,234.50", tax, source + "    25.00",
+                       total + "$9.99"};
+}
+
+void PrintCommandTest::amountsPrintAsTheWindowShowsThem() {
+    QFETCH(QString, copies);
+    QFETCH(QStringList, amounts);
+    QFETCH(QStringList, amountLines);
+    OrderDetails order = VisaOrder();
+    order.Text1 = copies.toStdString();
+    const OrderTotals totals{amounts[0].toStdString(), amounts[1].toStdString(),
+                             amounts[2].toStdString(), amounts[3].toStdString()};
+    Press press(order, totals);
+    press.Click();
+
+    QCOMPARE(press.printer.Documents().size(), size_t(1));
+    const QList<QByteArray> lines = DocumentLines(press.printer.Documents()[0]);
+    QCOMPARE(QString::fromUtf8(lines[15]), amountLines[0]);
+    QCOMPARE(QString::fromUtf8(lines[16]), amountLines[1]);
+    QCOMPARE(QString::fromUtf8(lines[17]), amountLines[2]);
+    QCOMPARE(QString::fromUtf8(lines[19]), amountLines[3]);
+}
+
+void PrintCommandTest::failureShowsTheBoxAndStopsTheCommand_data() {
+    QTest::addColumn<QString>("printerStep");  // empty: the window fails
+    QTest::addColumn<int>("occurrence");
+    QTest::addColumn<QString>("windowStep");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("failingStep");
+
+    QTest::newRow("printer refuses the end of document")
+        << "EndDocument" << 1 << QString() << "The printer is out of paper."
+        << "EndDocument";
+    QTest::newRow("printer fails on the first text")
+        << "PrintText" << 1 << QString() << "The printer went away."
+        << QStringLiteral("PrintText ") + QString(15, ' ') +
+               "Zentrova! SINGLE USER ORDER FORM  12-22-26";
+    QTest::newRow("printer fails ending the tenth line")
+        << "EndLine" << 10 << QString() << "Lost contact with the printer."
+        << "EndLine";
+    QTest::newRow("window fails giving Cancel the focus") << QString() << 0 << "FocusCancel"
+                                                          << "The window is gone."
+                                                          << "FocusCancel";
+}
+
+void PrintCommandTest::failureShowsTheBoxAndStopsTheCommand() {
+    QFETCH(QString, printerStep);
+    QFETCH(int, occurrence);
+    QFETCH(QString, windowStep);
+    QFETCH(QString, description);
+    QFETCH(QString, failingStep);
+    Press press;
+    if (!printerStep.isEmpty()) press.printer.FailAt(printerStep, occurrence, description);
+    if (!windowStep.isEmpty()) press.view.FailAt(windowStep, description);
+
+    int stepsWhenShown = -1;
+    press.boxes.Expect(description, kFailureTitle, 48, MessageBoxResult::Ok,
+                       [&](const AskedMessageBox&) {
+                           stepsWhenShown = int(press.log.Steps().size());
+                           QVERIFY(PointerIsHourglass());
+                           QVERIFY(!press.view.CardMarksVisible());
+                           QCOMPARE(press.view.Banners().size(), 1);
+                           QCOMPARE(press.view.CancelCaption(), QStringLiteral("&Cancel"));
+                       });
+    press.Click();
+
+    QCOMPARE(press.boxes.Asked().size(), size_t(1));
+    QCOMPARE(press.boxes.Asked()[0].parent.data(), press.view.Window());
+    // The failing step was the last one: nothing after it ran, not even the end of document.
+    QCOMPARE(press.log.Last(), failingStep);
+    QCOMPARE(stepsWhenShown, int(press.log.Steps().size()));
+    QVERIFY(!press.log.Names().contains(QStringLiteral("SetCancelCaption &Close")));
+    QCOMPARE(press.view.CancelCaption(), QStringLiteral("&Cancel"));
+    if (windowStep.isEmpty()) {
+        QVERIFY(press.printer.Documents().empty());
+        QVERIFY(!press.view.CancelHasFocus());
+    }
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+}
+
+void PrintCommandTest::failureAfterASuccessfulPrintKeepsClose() {
+    Press press;
+    press.Click();
+    QCOMPARE(press.view.CancelCaption(), QStringLiteral("&Close"));
+
+    press.printer.FailAt(QStringLiteral("EndDocument"), 1, QStringLiteral("Printer offline."));
+    press.boxes.Expect(QStringLiteral("Printer offline."), kFailureTitle, 48, MessageBoxResult::Ok);
+    press.Click();
+
+    QCOMPARE(press.view.CancelCaption(), QStringLiteral("&Close"));
+    QCOMPARE(press.log.Names().count(QStringLiteral("SetCancelCaption &Close")), 1);
+    QCOMPARE(press.view.Banners().size(), 2);
+    QCOMPARE(press.printer.Documents().size(), size_t(1));
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+}
+
+void PrintCommandTest::printWorksAgainAfterAFailure() {
+    Press press;
+    press.printer.FailAt(QStringLiteral("EndDocument"), 1, QStringLiteral("Printer offline."));
+    press.boxes.Expect(QStringLiteral("Printer offline."), kFailureTitle, 48, MessageBoxResult::Ok);
+    press.Click();
+    QVERIFY(press.printer.Documents().empty());
+
+    press.Click();
+    QCOMPARE(press.printer.Documents().size(), size_t(1));
+    QCOMPARE(press.printer.Documents()[0], DocumentBytes(zentrova::BuildOrderFormLines(
+                                               VisaOrder(), VisaOrderTotals(), kPrintDay)));
+    QCOMPARE(press.view.CancelCaption(), QStringLiteral("&Close"));
+    QVERIFY(press.view.CancelHasFocus());
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+}
+
+void PrintCommandTest::twoPressesSendTwoDocuments() {
+    Press press;
+    press.Click();
+    press.Click();
+
+    const QByteArray expected =
+        DocumentBytes(zentrova::BuildOrderFormLines(VisaOrder(), VisaOrderTotals(), kPrintDay));
+    QCOMPARE(press.printer.Documents().size(), size_t(2));
+    QCOMPARE(press.printer.Documents()[0], expected);
+    QCOMPARE(press.printer.Documents()[1], expected);
+    QCOMPARE(press.view.Banners(),
+             (QStringList{QStringLiteral("THANKS for your Order! 18pt #ffffff"),
+                          QStringLiteral("THANKS for your Order! 18pt #ffffff")}));
+    QCOMPARE(press.log.Names().count(QStringLiteral("EndDocument")), 2);
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+}
+
+QTEST_MAIN(PrintCommandTest)
+#include "PrintCommandTest.moc"
