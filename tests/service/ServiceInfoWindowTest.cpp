@@ -1,0 +1,318 @@
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "core/BuildTexts.h"
+#include "ui/ServiceInfoText.h"
+#include "ui/ServiceInfoWindow.h"
+
+using zentrova::ui::ServiceInfoWindow;
+
+namespace {
+
+template <typename T>
+T* Control(QWidget& window, const char* name) {
+    T* control = window.findChild<T*>(QString::fromLatin1(name));
+    if (control == nullptr) {
+        qFatal("no control %s", name);
+    }
+    return control;
+}
+
+// Shows a window and makes it the active one, as the buyer sees it after opening it.
+void ShowActive(QWidget& window) {
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+}  // namespace
+
+class ServiceInfoWindowTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void windowIsAFixedToolWindowWithACloseBoxOnly();
+    void clientAreaIsAtItsPlace();
+    void controlsAreAtTheirPlaces_data();
+    void controlsAreAtTheirPlaces();
+    void showsTheLogoAtItsNaturalSize();
+    void startsWithItsTexts();
+    void fixedTextsFitTheirLabels_data();
+    void fixedTextsFitTheirLabels();
+    void labelsUseTheDialogFont_data();
+    void labelsUseTheDialogFont();
+    void everyControlHasAnAccessibleName();
+    void focusStartsInTheTextAndTabGoesToOk();
+    void enterInTheTextStartsANewLine_data();
+    void enterInTheTextStartsANewLine();
+    void escapeLeavesTheWindowOpen_data();
+    void escapeLeavesTheWindowOpen();
+    void okHidesTheWindowAndKeepsIt_data();
+    void okHidesTheWindowAndKeepsIt();
+    void okClosesTheWindowOnceAskedTo();
+    void closeBoxClosesAndDeletesTheWindow();
+
+  private:
+    QPointer<ServiceInfoWindow> window_;
+};
+
+// Built twice: once with Wine's Tahoma registered, as the program does at start when Wine's
+// fonts are installed, and once without it, where the window falls back to DejaVu Sans.
+#ifdef ZENTROVA_TEST_WITH_TAHOMA
+constexpr bool kWithTahoma = true;
+#else
+constexpr bool kWithTahoma = false;
+#endif
+
+void ServiceInfoWindowTest::initTestCase() {
+    if (kWithTahoma) {
+        for (const char* file : {"tahoma.ttf", "tahomabd.ttf"}) {
+            const QString path = QStringLiteral("/usr/share/wine/fonts/") + QLatin1String(file);
+            if (QFontDatabase::addApplicationFont(path) < 0) {
+                QSKIP("Wine's Tahoma (Debian package fonts-wine) is not installed");
+            }
+        }
+    }
+    QCOMPARE(QFontDatabase::families().contains(QStringLiteral("Tahoma")), kWithTahoma);
+}
+
+void ServiceInfoWindowTest::init() {
+    window_ = new ServiceInfoWindow();
+}
+
+void ServiceInfoWindowTest::cleanup() {
+    delete window_;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void ServiceInfoWindowTest::windowIsAFixedToolWindowWithACloseBoxOnly() {
+    const Qt::WindowFlags flags = window_->windowFlags();
+    QCOMPARE(window_->objectName(), QStringLiteral("Form1"));
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Palvarin"));
+    QCOMPARE(window_->windowType(), Qt::Tool);  // narrow title bar, no task-bar button
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QCOMPARE(window_->minimumSize(), QSize(444, 296));
+    QCOMPARE(window_->maximumSize(), QSize(444, 296));
+    QVERIFY(!window_->isModal());
+}
+
+void ServiceInfoWindowTest::clientAreaIsAtItsPlace() {
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_));
+    // 1620, 1935 twips from the screen's corner; 6660 x 4440 twips.
+    QCOMPARE(window_->geometry(), QRect(108, 129, 444, 296));
+}
+
+void ServiceInfoWindowTest::controlsAreAtTheirPlaces_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place");
+    // Twips divided by 15, worked out by hand.
+    QTest::newRow("Image1") << "Image1" << QRect(4, 7, 211, 90);
+    QTest::newRow("Label1") << "Label1" << QRect(224, 14, 207, 26);
+    QTest::newRow("Label2") << "Label2" << QRect(237, 56, 190, 31);
+    QTest::newRow("Label4 across the window") << "Label4" << QRect(0, 100, 444, 32);
+    QTest::newRow("Text1") << "Text1" << QRect(2, 144, 437, 124);
+    QTest::newRow("Command1") << "Command1" << QRect(365, 272, 64, 21);
+}
+
+void ServiceInfoWindowTest::controlsAreAtTheirPlaces() {
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    QWidget* control = window_->findChild<QWidget*>(name);
+    QVERIFY(control != nullptr);
+    QCOMPARE(control->parentWidget(), window_.data());
+    QCOMPARE(control->geometry(), place);
+}
+
+void ServiceInfoWindowTest::showsTheLogoAtItsNaturalSize() {
+    auto* image = Control<QLabel>(*window_, "Image1");
+    QVERIFY(!image->pixmap().isNull());
+    QCOMPARE(image->pixmap().size(), QSize(211, 90));
+    QCOMPARE(image->size(), QSize(211, 90));
+}
+
+void ServiceInfoWindowTest::startsWithItsTexts() {
+    QCOMPARE(Control<QLabel>(*window_, "Label1")->text(), QStringLiteral("Sign-Up is FREE!!!!!!"));
+    QCOMPARE(Control<QLabel>(*window_, "Label2")->text(),
+             QStringLiteral("For more information visit our web site!"));
+    QCOMPARE(Control<QLabel>(*window_, "Label4")->text(),
+             QString::fromStdString(zentrova::BuildTexts::Configured().ServiceWebAddress));
+    QCOMPARE(Control<QPushButton>(*window_, "Command1")->text(), QStringLiteral("&OK"));
+
+    auto* text = Control<QPlainTextEdit>(*window_, "Text1");
+    // The text box keeps paragraphs apart by line feeds alone.
+    QString expected = zentrova::ui::ServiceInformationText();
+    expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QCOMPARE(text->toPlainText(), expected);
+    QVERIFY(!text->isReadOnly());
+    QCOMPARE(text->textCursor().position(), 0);
+    QVERIFY(!text->textCursor().hasSelection());
+    QCOMPARE(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(text->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+}
+
+void ServiceInfoWindowTest::fixedTextsFitTheirLabels_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("Label1") << "Label1" << 1;
+    QTest::newRow("Label2, broken into two lines") << "Label2" << 2;
+    QTest::newRow("Label4") << "Label4" << 1;
+}
+
+void ServiceInfoWindowTest::fixedTextsFitTheirLabels() {
+    QFETCH(QString, name);
+    QFETCH(int, lines);
+    auto* label = window_->findChild<QLabel*>(name);
+    QVERIFY(label != nullptr);
+    const QFontMetrics metrics(label->font());
+    const QRect room = label->contentsRect();
+    const QRect needed =
+        metrics.boundingRect(room, Qt::TextWordWrap | label->alignment(), label->text());
+    QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height(),
+             qPrintable(QStringLiteral("%1 needs %2 x %3 in %4 x %5 (%6)")
+                            .arg(name)
+                            .arg(needed.width())
+                            .arg(needed.height())
+                            .arg(room.width())
+                            .arg(room.height())
+                            .arg(label->font().family())));
+    QCOMPARE(needed.height() / metrics.lineSpacing(), lines);
+}
+
+void ServiceInfoWindowTest::labelsUseTheDialogFont_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("tahomaPixels");  // 8.25, 13.5 and 18 pt at 96 dpi
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("Label1, 13.5 pt bold") << "Label1" << 18 << true;
+    QTest::newRow("Label2, the window's font") << "Label2" << 11 << false;
+    QTest::newRow("Label4, 18 pt bold") << "Label4" << 24 << true;
+    QTest::newRow("Text1, the window's font") << "Text1" << 11 << false;
+    QTest::newRow("Command1, the window's font") << "Command1" << 11 << false;
+}
+
+void ServiceInfoWindowTest::labelsUseTheDialogFont() {
+    QFETCH(QString, name);
+    QFETCH(int, tahomaPixels);
+    QFETCH(bool, bold);
+    QWidget* control = window_->findChild<QWidget*>(name);
+    QVERIFY(control != nullptr);
+    const QFontInfo font(control->font());
+    QCOMPARE(font.family(), kWithTahoma ? QStringLiteral("Tahoma") : QStringLiteral("DejaVu Sans"));
+    QCOMPARE(font.pixelSize(), kWithTahoma ? tahomaPixels : tahomaPixels * 10 / 11);
+    QCOMPARE(font.bold(), bold);
+}
+
+void ServiceInfoWindowTest::everyControlHasAnAccessibleName() {
+    for (const char* name : {"Image1", "Label1", "Label2", "Label4", "Text1", "Command1"}) {
+        QVERIFY2(!Control<QWidget>(*window_, name)->accessibleName().isEmpty(), name);
+    }
+    QVERIFY(!Control<QWidget>(*window_, "Image1")->accessibleDescription().isEmpty());
+}
+
+void ServiceInfoWindowTest::focusStartsInTheTextAndTabGoesToOk() {
+    ShowActive(*window_);
+    auto* text = Control<QWidget>(*window_, "Text1");
+    auto* ok = Control<QWidget>(*window_, "Command1");
+    QCOMPARE(QApplication::focusWidget(), text);
+    QTest::keyClick(text, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), ok);
+    QTest::keyClick(ok, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), text);
+    QTest::keyClick(text, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), ok);
+}
+
+void ServiceInfoWindowTest::enterInTheTextStartsANewLine_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+}
+
+void ServiceInfoWindowTest::enterInTheTextStartsANewLine() {
+    QFETCH(int, key);
+    ShowActive(*window_);
+    auto* text = Control<QPlainTextEdit>(*window_, "Text1");
+    const int lines = text->blockCount();
+    QSignalSpy closed(window_.data(), &ServiceInfoWindow::closed);
+    QTest::keyClick(text, Qt::Key(key));
+    QCOMPARE(text->blockCount(), lines + 1);
+    QVERIFY(text->toPlainText().startsWith(QStringLiteral("\nProfile")));
+    QVERIFY(window_->isVisible());
+    QCOMPARE(closed.count(), 0);
+}
+
+void ServiceInfoWindowTest::escapeLeavesTheWindowOpen_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("in the text") << "Text1";
+    QTest::newRow("on OK") << "Command1";
+}
+
+void ServiceInfoWindowTest::escapeLeavesTheWindowOpen() {
+    QFETCH(QString, focus);
+    ShowActive(*window_);
+    QWidget* control = window_->findChild<QWidget*>(focus);
+    control->setFocus();
+    QSignalSpy closed(window_.data(), &ServiceInfoWindow::closed);
+    QTest::keyClick(control, Qt::Key_Escape);
+    QVERIFY(window_->isVisible());
+    QCOMPARE(closed.count(), 0);
+}
+
+void ServiceInfoWindowTest::okHidesTheWindowAndKeepsIt_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("mouse click") << "click";
+    QTest::newRow("Space on the focused button") << "space";
+}
+
+void ServiceInfoWindowTest::okHidesTheWindowAndKeepsIt() {
+    QFETCH(QString, how);
+    ShowActive(*window_);
+    auto* ok = Control<QPushButton>(*window_, "Command1");
+    QSignalSpy closed(window_.data(), &ServiceInfoWindow::closed);
+    if (how == QLatin1String("click")) {
+        QTest::mouseClick(ok, Qt::LeftButton);
+    } else {
+        ok->setFocus();
+        QTest::keyClick(ok, Qt::Key_Space);
+    }
+    QVERIFY(window_->isHidden());
+    QCOMPARE(closed.count(), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!window_.isNull());
+}
+
+void ServiceInfoWindowTest::okClosesTheWindowOnceAskedTo() {
+    ShowActive(*window_);
+    window_->SetOkCloses(true);
+    QSignalSpy closed(window_.data(), &ServiceInfoWindow::closed);
+    QTest::mouseClick(Control<QPushButton>(*window_, "Command1"), Qt::LeftButton);
+    QCOMPARE(closed.count(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(window_.isNull());
+}
+
+void ServiceInfoWindowTest::closeBoxClosesAndDeletesTheWindow() {
+    ShowActive(*window_);
+    QSignalSpy closed(window_.data(), &ServiceInfoWindow::closed);
+    // What the window system asks when the buyer clicks the close box.
+    window_->windowHandle()->close();
+    QCOMPARE(closed.count(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(window_.isNull());
+}
+
+QTEST_MAIN(ServiceInfoWindowTest)
+#include "ServiceInfoWindowTest.moc"

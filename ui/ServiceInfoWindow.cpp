@@ -1,0 +1,134 @@
+#include "ui/ServiceInfoWindow.h"
+
+#include <QCloseEvent>
+#include <QFont>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "core/BuildTexts.h"
+#include "ui/ServiceInfoText.h"
+
+// The pictures live in the ui library's resources; a static library's resources have to be
+// pulled in by name, or the linker may leave them out.
+static void LoadPictureResources() {
+    Q_INIT_RESOURCE(resources);
+}
+
+namespace zentrova::ui {
+
+namespace {
+
+// The layout is in twips; 15 twips make one logical pixel.
+constexpr int Px(int twips) {
+    return twips / 15;
+}
+
+QRect TwipsRect(int left, int top, int width, int height) {
+    return QRect(Px(left), Px(top), Px(width), Px(height));
+}
+
+// The dialog font stands for MS Sans Serif, the original's: Wine's Tahoma, which the program
+// registers at start when Wine's fonts are installed, has close enough metrics. DejaVu Sans is
+// wider, so without Tahoma the sizes shrink by the same tenth as in the order window.
+QFont DialogFont(int tahomaPixels, QFont::Weight weight) {
+    const bool tahoma = QFontDatabase::families().contains(QStringLiteral("Tahoma"));
+    QFont font(tahoma ? QStringLiteral("Tahoma") : QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(tahoma ? tahomaPixels : tahomaPixels * 10 / 11);
+    font.setWeight(weight);
+    font.setStyleStrategy(QFont::PreferMatch);
+    return font;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& place,
+                  Qt::Alignment alignment) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(place);
+    label->setAlignment(alignment | Qt::AlignTop);
+    label->setWordWrap(true);
+    return label;
+}
+
+}  // namespace
+
+ServiceInfoWindow::ServiceInfoWindow(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Palvarin"));
+    setAccessibleName(QStringLiteral("Palvarin"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    LoadPictureResources();
+    setFont(DialogFont(11, QFont::Normal));  // 8.25 pt
+    // The window's position is that of its client area.
+    setGeometry(TwipsRect(1620, 1935, 6660, 4440));
+    setFixedSize(size());
+
+    // The labels and the image first: they lie on the window's surface, behind the text box and
+    // the button.
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setPixmap(QPixmap(QStringLiteral(":/zentrova/palvarin-logo.png")));
+    Image1->setGeometry(TwipsRect(60, 105, 3165, 1350));
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image1->setAccessibleName(QStringLiteral("Palvarin logo"));
+    Image1->setAccessibleDescription(
+        QStringLiteral("A hand holding a compact disc that sends out coloured rays, beside the "
+                       "name Palvarin"));
+
+    Label1 = MakeLabel(this, "Label1", QStringLiteral("Sign-Up is FREE!!!!!!"),
+                       TwipsRect(3360, 210, 3105, 390), Qt::AlignHCenter);
+    Label1->setFont(DialogFont(18, QFont::Bold));  // 13.5 pt
+    Label1->setAccessibleName(QStringLiteral("Sign-up is free"));
+
+    Label2 = MakeLabel(this, "Label2", QStringLiteral("For more information visit our web site!"),
+                       TwipsRect(3555, 840, 2850, 465), Qt::AlignLeft);
+    Label2->setAccessibleName(QStringLiteral("For more information visit our web site"));
+
+    const QString webAddress = QString::fromStdString(BuildTexts::Configured().ServiceWebAddress);
+    Label4 = MakeLabel(this, "Label4", webAddress, TwipsRect(0, 1500, 6660, 480), Qt::AlignHCenter);
+    Label4->setFont(DialogFont(24, QFont::Bold));  // 18 pt
+    Label4->setAccessibleName(QStringLiteral("Web site: ") + webAddress);
+
+    Text1 = new QPlainTextEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(TwipsRect(30, 2160, 6555, 1860));
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Text1->setTabChangesFocus(true);  // Tab moves on to "&OK"; Enter starts a new line
+    Text1->setPlainText(ServiceInformationText());
+    Text1->setAccessibleName(QStringLiteral("Information about the Palvarin service"));
+
+    Command1 = new QPushButton(QStringLiteral("&OK"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(TwipsRect(5475, 4080, 960, 315));
+    // Neither the default nor the cancel button: Enter and Esc do nothing to the window.
+    Command1->setAutoDefault(false);
+    Command1->setDefault(false);
+    Command1->setAccessibleName(QStringLiteral("OK"));
+    connect(Command1, &QPushButton::clicked, this, &ServiceInfoWindow::Command1_Click);
+
+    setTabOrder(Text1, Command1);
+    Text1->setFocus();  // takes effect when the window is first shown
+}
+
+void ServiceInfoWindow::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (event->isAccepted()) {
+        emit closed();
+    }
+}
+
+void ServiceInfoWindow::Command1_Click() {
+    if (okCloses_) {
+        close();
+    } else {
+        hide();
+    }
+}
+
+}  // namespace zentrova::ui

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QWidget>
+
+class QCloseEvent;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace zentrova::ui {
+
+// The service information window `Form1`: the Palvarin logo, a slogan, the service's web address
+// and a longer text about the service. It deletes itself when closed, so that a closed window
+// forgets everything the buyer did in it; "&OK" only hides it.
+class ServiceInfoWindow final : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit ServiceInfoWindow(QWidget* parent = nullptr);
+
+    // Once the order window is gone a hidden window would be left behind for good, so from then
+    // on "&OK" closes this window instead of hiding it.
+    void SetOkCloses(bool closes) { okCloses_ = closes; }
+
+  signals:
+    // The window has accepted its close and is about to go away.
+    void closed();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void Command1_Click();
+
+    QLabel* Image1;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label4;
+    QPlainTextEdit* Text1;
+    QPushButton* Command1;
+    bool okCloses_ = false;
+};
+
+}  // namespace zentrova::ui

@@ -1,0 +1,48 @@
+#include "ui/ServiceWindowHost.h"
+
+namespace zentrova::ui {
+
+ServiceWindowHost::ServiceWindowHost(QObject* parent) : QObject(parent) {}
+
+ServiceWindowHost::~ServiceWindowHost() {
+    // A window still loaded when the program ends goes with it.
+    if (window_ != nullptr) {
+        window_->disconnect(this);
+        delete window_;
+    }
+}
+
+void ServiceWindowHost::Show() {
+    if (window_ == nullptr) {
+        window_ = new ServiceInfoWindow();
+        window_->SetOkCloses(orderWindowClosed_);
+        connect(window_, &ServiceInfoWindow::closed, this, &ServiceWindowHost::OnWindowClosed);
+    }
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+void ServiceWindowHost::OrderWindowClosed() {
+    orderWindowClosed_ = true;
+    if (window_ == nullptr) {
+        emit noWindowLeft();
+    } else if (window_->isHidden()) {
+        window_->close();
+    } else {
+        window_->SetOkCloses(true);
+    }
+}
+
+void ServiceWindowHost::OnWindowClosed() {
+    // The window deletes itself once control returns to the event loop; from now on it counts as
+    // gone.
+    window_->disconnect(this);
+    window_ = nullptr;
+    emit windowClosed();
+    if (orderWindowClosed_) {
+        emit noWindowLeft();
+    }
+}
+
+}  // namespace zentrova::ui

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include "ui/ServiceInfoWindow.h"
+
+namespace zentrova::ui {
+
+// Keeps the one service information window of the program: opens it on "Credit Card Info!",
+// shows the same window again while it is loaded, and makes sure that no hidden window outlives
+// the order window.
+class ServiceWindowHost final : public QObject {
+    Q_OBJECT
+
+  public:
+    explicit ServiceWindowHost(QObject* parent = nullptr);
+    ~ServiceWindowHost() override;
+
+    // Shows the window modeless: the loaded one, unchanged, or else a new one.
+    void Show();
+
+    // The order window has closed: a hidden service window closes with it; a shown one stays
+    // open until its "&OK" or close box closes it.
+    void OrderWindowClosed();
+
+    // The loaded window, shown or hidden; null when there is none.
+    ServiceInfoWindow* Window() const { return window_; }
+    bool HasWindow() const { return window_ != nullptr; }
+
+  signals:
+    // The loaded window has closed.
+    void windowClosed();
+    // The order window has closed and no service window is left: the program may end.
+    void noWindowLeft();
+
+  private:
+    void OnWindowClosed();
+
+    QPointer<ServiceInfoWindow> window_;
+    bool orderWindowClosed_ = false;
+};
+
+}  // namespace zentrova::ui
