@@ -1,0 +1,241 @@
+// The Print command with the real CUPS print service, against the private print servers.
+#include <QApplication>
+#include <QGuiApplication>
+#include <QTest>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <cups/cups.h>
+
+#include "core/OrderFormDocument.h"
+#include "platform/CupsPrintService.h"
+#include "print/PrintCommand.h"
+#include "tests/print/FakeOrderFormView.h"
+#include "tests/print/OrderSamples.h"
+#include "tests/print/PrintServiceSpy.h"
+#include "tests/print/PrivateCups.h"
+#include "tests/print/StepLog.h"
+#include "tests/support/FixedClock.h"
+#include "tests/support/ScriptedMessageBox.h"
+
+using zentrova::OrderDetails;
+using zentrova::OrderTotals;
+using zentrova::platform::CupsPrintService;
+using zentrova::platform::MessageBoxResult;
+using zentrova::print::PrintCommand;
+using namespace zentrova::testing;
+
+namespace {
+
+const QString kFailureTitle = QStringLiteral("Unable To Print, Please Check Your Printer");
+const QString kTitle = QStringLiteral("Zentrova! Order Form");
+
+struct Press {
+    explicit Press(OrderDetails details = VisaOrder(), OrderTotals totals = VisaOrderTotals())
+        : view(log, std::move(details), std::move(totals)) {}
+
+    void Click() { command.Click(); }
+
+    StepLog log;
+    FakeOrderFormView view;
+    CupsPrintService printer;
+    PrintServiceSpy spy{log, printer};
+    ScriptedMessageBox boxes;
+    FixedClock clock{kPrintDay};
+    PrintCommand command{view, spy, boxes, clock};
+};
+
+QByteArray VisaOrderDocument() {
+    return DocumentBytes(zentrova::BuildOrderFormLines(VisaOrder(), VisaOrderTotals(), kPrintDay));
+}
+
+enum class Trouble { RejectingQueue, NoServer, NoDefault, SendingFails };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Trouble)
+
+class PrintCommandCupsTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void init();
+    void cleanup() { init(); }
+    void onePressPrintsTheFormAsOneJob();
+    void twoPressesGiveTwoJobs();
+    void amountsNeverComputedPrintEmpty();
+    void printerTroubleShowsTheBox_data();
+    void printerTroubleShowsTheBox();
+    void printWorksOnceTheQueueAcceptsAgain();
+};
+
+void PrintCommandCupsTest::init() {
+    UseServer(MainServer().socket);
+    qunsetenv("LPDEST");
+    qunsetenv("PRINTER");
+}
+
+void PrintCommandCupsTest::onePressPrintsTheFormAsOneJob() {
+    const int before = NewestJobId(MainServer());
+    Press press;
+    press.Click();
+
+    const std::vector<JobRecord> jobs = JobsAfter(MainServer(), before);
+    QCOMPARE(jobs.size(), size_t(1));
+    QCOMPARE(jobs[0].dest, MainServer().rawQueue);
+    QCOMPARE(jobs[0].title, kTitle);
+    QCOMPARE(jobs[0].format, QStringLiteral("text/plain"));
+    const QByteArray document = KeptDocument(MainServer(), jobs[0].id);
+    QCOMPARE(document, VisaOrderDocument());
+    QVERIFY(document.startsWith("\n" + QByteArray(15, ' ') +
+                                "Zentrova! SINGLE USER ORDER FORM  12-22-26\n"));
+    QCOMPARE(document.count('\n'), 55);
+    QCOMPARE(WaitUntilFinished(MainServer(), jobs[0].id).state, int(IPP_JSTATE_COMPLETED));
+
+    // The banner went up before the document left, and Close came after.
+    const QStringList steps = press.log.Names();
+    QCOMPARE(steps.first(), QStringLiteral("HideCardMarks"));
+    QVERIFY(steps.indexOf(QStringLiteral("DrawBanner THANKS for your Order! 18pt #ffffff")) <
+            steps.indexOf(QStringLiteral("EndLine")));
+    QCOMPARE(steps.mid(steps.size() - 2), (QStringList{QStringLiteral("FocusCancel"),
+                                                       QStringLiteral("SetCancelCaption &Close")}));
+    QVERIFY(press.view.CancelHasFocus());
+    QCOMPARE(press.view.CancelCaption(), QStringLiteral("&Close"));
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+}
+
+void PrintCommandCupsTest::twoPressesGiveTwoJobs() {
+    const int before = NewestJobId(MainServer());
+    Press press;
+    press.Click();
+    press.Click();
+
+    const std::vector<JobRecord> jobs = JobsAfter(MainServer(), before);
+    QCOMPARE(jobs.size(), size_t(2));
+    QCOMPARE(KeptDocument(MainServer(), jobs[0].id), VisaOrderDocument());
+    QCOMPARE(KeptDocument(MainServer(), jobs[1].id), VisaOrderDocument());
+    QCOMPARE(press.view.Banners().size(), 2);
+}
+
+void PrintCommandCupsTest::amountsNeverComputedPrintEmpty() {
+    OrderDetails order = VisaOrder();
+    order.Text1.clear();
+    const int before = NewestJobId(MainServer());
+    Press press(order, OrderTotals{});
+    press.Click();
+
+    const std::vector<JobRecord> jobs = JobsAfter(MainServer(), before);
+    QCOMPARE(jobs.size(), size_t(1));
+    const QList<QByteArray> lines = KeptDocument(MainServer(), jobs[0].id).split('\n');
+    QCOMPARE(lines[15],
+             QByteArray(10, ' ') + "Quantity:  copies at $0.00 (U.S.) per copy ------    ");
+    QCOMPARE(lines[16], QByteArray(12, ' ') + "New York State residents add 8.00% sales tax ----");
+    QCOMPARE(lines[17], QByteArray(10, ' ') + "Source Code " + QByteArray(39, '-'));
+    QCOMPARE(lines[19], QByteArray(10, ' ') + "TOTAL " + QByteArray(44, '-') + "   ");
+}
+
+void PrintCommandCupsTest::printerTroubleShowsTheBox_data() {
+    QTest::addColumn<Trouble>("trouble");
+    QTest::addColumn<QString>("description");
+
+    QTest::newRow("queue rejects jobs")
+        << Trouble::RejectingQueue
+        << QStringLiteral(
+               "Destination \"zentrova-raw\" is not accepting jobs. Reason given: Out "
+               "of paper. Nothing was printed. Let the printer \"zentrova-raw\" accept "
+               "jobs again, or choose another default printer, then press Print "
+               "again.");
+    QTest::newRow("no print server")
+        << Trouble::NoServer
+        << QStringLiteral(
+               "The print service cannot be reached (CUPS at %1), so nothing was "
+               "printed. Check that the printing system of this computer is running, "
+               "then press Print again.")
+               .arg(NoServerSocket());
+    QTest::newRow("no default printer")
+        << Trouble::NoDefault
+        << QStringLiteral(
+               "The default printer cannot be found: No default destination. Nothing "
+               "was printed. Choose a default printer in the printer settings of this "
+               "computer, then press Print again.");
+    QTest::newRow("document refused while sending")
+        << Trouble::SendingFails
+        << QStringLiteral(
+               "Sending the order form to the printer \"zentrova-small\" failed: "
+               "Request Entity Too Large. The print job was cancelled, so nothing was "
+               "printed. Press Print again.");
+}
+
+void PrintCommandCupsTest::printerTroubleShowsTheBox() {
+    QFETCH(Trouble, trouble);
+    QFETCH(QString, description);
+    std::optional<RejectingQueue> rejecting;
+    switch (trouble) {
+        case Trouble::RejectingQueue:
+            rejecting.emplace(QStringLiteral("Out of paper"));
+            break;
+        case Trouble::NoServer:
+            UseServer(NoServerSocket());
+            break;
+        case Trouble::NoDefault:
+            UseServer(SmallServer().socket);
+            break;
+        case Trouble::SendingFails:
+            // The small server refuses requests over 2048 bytes; the form is about 3000.
+            UseServer(SmallServer().socket);
+            qputenv("LPDEST", SmallServer().rawQueue.toUtf8());
+            break;
+    }
+    const int mainBefore = NewestJobId(MainServer());
+    const int smallBefore = NewestJobId(SmallServer());
+
+    Press press;
+    press.boxes.Expect(description, kFailureTitle, 48, MessageBoxResult::Ok,
+                       [&](const AskedMessageBox&) {
+                           QVERIFY(PointerIsHourglass());
+                           QVERIFY(!press.view.CardMarksVisible());
+                           QCOMPARE(press.view.Banners().size(), 1);
+                       });
+    press.Click();
+
+    QCOMPARE(press.boxes.Asked().size(), size_t(1));
+    QCOMPARE(press.log.Last(), QStringLiteral("EndDocument"));
+    QVERIFY(!press.view.CancelHasFocus());
+    QCOMPARE(press.view.CancelCaption(), QStringLiteral("&Cancel"));
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    QVERIFY(JobsAfter(MainServer(), mainBefore).empty());
+    const std::vector<JobRecord> smallJobs = JobsAfter(SmallServer(), smallBefore);
+    if (trouble == Trouble::SendingFails) {
+        // Created, then cancelled before any of it could print.
+        QCOMPARE(smallJobs.size(), size_t(1));
+        QCOMPARE(smallJobs[0].state, int(IPP_JSTATE_CANCELED));
+    } else {
+        QVERIFY(smallJobs.empty());
+    }
+}
+
+void PrintCommandCupsTest::printWorksOnceTheQueueAcceptsAgain() {
+    Press press;
+    {
+        RejectingQueue rejecting(QStringLiteral("Out of paper"));
+        press.boxes.Expect(
+            QStringLiteral("Destination \"zentrova-raw\" is not accepting jobs. Reason given: Out "
+                           "of paper. Nothing was printed. Let the printer \"zentrova-raw\" "
+                           "accept jobs again, or choose another default printer, then press "
+                           "Print again."),
+            kFailureTitle, 48, MessageBoxResult::Ok);
+        press.Click();
+    }
+    const int before = NewestJobId(MainServer());
+    press.Click();
+
+    const std::vector<JobRecord> jobs = JobsAfter(MainServer(), before);
+    QCOMPARE(jobs.size(), size_t(1));
+    QCOMPARE(KeptDocument(MainServer(), jobs[0].id), VisaOrderDocument());
+    QCOMPARE(press.view.CancelCaption(), QStringLiteral("&Close"));
+    QCOMPARE(press.view.Banners().size(), 2);
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+}
+
+QTEST_MAIN(PrintCommandCupsTest)
+#include "PrintCommandCupsTest.moc"

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/PrintService.h"
+#include "tests/print/StepLog.h"
+
+namespace zentrova::testing {
+
+// Passes every call on to a real print service and logs it, failed calls included.
+class PrintServiceSpy final : public platform::PrintService {
+  public:
+    PrintServiceSpy(StepLog& log, platform::PrintService& real) : log_(log), real_(real) {}
+
+    void PrintText(const std::string& text) override {
+        log_.Record(QStringLiteral("PrintText ") + QString::fromStdString(text));
+        real_.PrintText(text);
+    }
+    void EndLine() override {
+        log_.Record(QStringLiteral("EndLine"));
+        real_.EndLine();
+    }
+    void EndDocument() override {
+        log_.Record(QStringLiteral("EndDocument"));
+        real_.EndDocument();
+    }
+
+  private:
+    StepLog& log_;
+    platform::PrintService& real_;
+};
+
+}  // namespace zentrova::testing
