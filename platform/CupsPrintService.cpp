@@ -21,6 +21,11 @@ struct DestinationFreer {
 };
 using Destination = std::unique_ptr<cups_dest_t, DestinationFreer>;
 
+struct DestinationInfoFreer {
+    void operator()(cups_dinfo_t* info) const { cupsFreeDestInfo(info); }
+};
+using DestinationInfo = std::unique_ptr<cups_dinfo_t, DestinationInfoFreer>;
+
 QString LastCupsError() {
     return QString::fromUtf8(cupsLastErrorString()).trimmed();
 }
@@ -108,9 +113,9 @@ QString RefusedDescription(http_t* http, const cups_dest_t& dest, ipp_status_t s
 
 // A job that was created but not completely sent is cancelled, so that no half document
 // prints later. A fresh connection is used: the one that failed may be unusable.
-void CancelJob(const char* destName, int jobId) {
+void CancelJob(const cups_dest_t& dest, int jobId) {
     Connection http = OpenConnection();
-    if (http) cupsCancelJob2(http.get(), destName, jobId, 0);
+    if (http) cupsCancelJob2(http.get(), dest.name, jobId, 0);
 }
 
 }  // namespace
@@ -137,20 +142,25 @@ void CupsPrintService::EndDocument() {
     Connection http = ConnectToServer();
     Destination dest = DefaultDestination(http.get());
 
-    const int jobId = cupsCreateJob(http.get(), dest->name, kJobTitle, 0, nullptr);
-    if (jobId == 0) {
-        const ipp_status_t status = cupsLastError();
-        throw PrintFailure(RefusedDescription(http.get(), *dest, status));
+    // The destination API also sets up a printer the system has only discovered so far.
+    const DestinationInfo info(cupsCopyDestInfo(http.get(), dest.get()));
+    if (!info) throw PrintFailure(RefusedDescription(http.get(), *dest, cupsLastError()));
+    int jobId = 0;
+    const ipp_status_t created =
+        cupsCreateDestJob(http.get(), dest.get(), info.get(), &jobId, kJobTitle, 0, nullptr);
+    if (created > IPP_STATUS_OK_CONFLICTING || jobId == 0) {
+        throw PrintFailure(RefusedDescription(http.get(), *dest, created));
     }
 
-    const bool sent = cupsStartDocument(http.get(), dest->name, jobId, kJobTitle, CUPS_FORMAT_TEXT,
-                                        1) == HTTP_STATUS_CONTINUE &&
-                      cupsWriteRequestData(http.get(), document.data(), document.size()) ==
-                          HTTP_STATUS_CONTINUE &&
-                      cupsFinishDocument(http.get(), dest->name) == IPP_STATUS_OK;
+    const bool sent =
+        cupsStartDestDocument(http.get(), dest.get(), info.get(), jobId, kJobTitle,
+                              CUPS_FORMAT_TEXT, 0, nullptr, 1) == HTTP_STATUS_CONTINUE &&
+        cupsWriteRequestData(http.get(), document.data(), document.size()) ==
+            HTTP_STATUS_CONTINUE &&
+        cupsFinishDestDocument(http.get(), dest.get(), info.get()) <= IPP_STATUS_OK_CONFLICTING;
     if (!sent) {
         const QString reason = AsSentence(LastCupsError());
-        CancelJob(dest->name, jobId);
+        CancelJob(*dest, jobId);
         throw PrintFailure(QStringLiteral("Sending the order form to the printer \"%1\" failed: "
                                           "%2 The print job was cancelled, so nothing was "
                                           "printed. Press Print again.")
