@@ -32,12 +32,21 @@ QRect TwipsRect(int left, int top, int width, int height) {
 
 // The dialog font stands for MS Sans Serif, the original's: Wine's Tahoma, which the program
 // registers at start when Wine's fonts are installed, has close enough metrics. DejaVu Sans is
-// wider, so without Tahoma the sizes shrink by the same tenth as in the order window.
-QFont DialogFont(int tahomaPixels, QFont::Weight weight) {
+// wider, so without Tahoma the size shrinks by the same tenth as in the order window.
+QFont DialogFont() {
     const bool tahoma = QFontDatabase::families().contains(QStringLiteral("Tahoma"));
     QFont font(tahoma ? QStringLiteral("Tahoma") : QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(tahoma ? tahomaPixels : tahomaPixels * 10 / 11);
-    font.setWeight(weight);
+    font.setPixelSize(tahoma ? 11 : 10);  // 8.25 pt
+    font.setStyleStrategy(QFont::PreferMatch);
+    return font;
+}
+
+// The large bold headings. Wine's Tahoma Bold hardly differs from its regular weight at these
+// sizes, so they take DejaVu Sans Bold, which reads as bold.
+QFont HeadingFont(int pixels) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixels);
+    font.setBold(true);
     font.setStyleStrategy(QFont::PreferMatch);
     return font;
 }
@@ -62,7 +71,7 @@ ServiceInfoWindow::ServiceInfoWindow(QWidget* parent)
     setAccessibleName(QStringLiteral("Palvarin"));
     setAttribute(Qt::WA_DeleteOnClose);
     LoadPictureResources();
-    setFont(DialogFont(11, QFont::Normal));  // 8.25 pt
+    setFont(DialogFont());
     // The window's position is that of its client area.
     setGeometry(TwipsRect(1620, 1935, 6660, 4440));
     setFixedSize(size());
@@ -81,7 +90,8 @@ ServiceInfoWindow::ServiceInfoWindow(QWidget* parent)
 
     Label1 = MakeLabel(this, "Label1", QStringLiteral("Sign-Up is FREE!!!!!!"),
                        TwipsRect(3360, 210, 3105, 390), Qt::AlignHCenter);
-    Label1->setFont(DialogFont(18, QFont::Bold));  // 13.5 pt
+    // 13.5 pt would be 18 px; at 17 px DejaVu's wider letters still fit the label.
+    Label1->setFont(HeadingFont(17));
     Label1->setAccessibleName(QStringLiteral("Sign-up is free"));
 
     Label2 = MakeLabel(this, "Label2", QStringLiteral("For more information visit our web site!"),
@@ -90,7 +100,7 @@ ServiceInfoWindow::ServiceInfoWindow(QWidget* parent)
 
     const QString webAddress = QString::fromStdString(BuildTexts::Configured().ServiceWebAddress);
     Label4 = MakeLabel(this, "Label4", webAddress, TwipsRect(0, 1500, 6660, 480), Qt::AlignHCenter);
-    Label4->setFont(DialogFont(24, QFont::Bold));  // 18 pt
+    Label4->setFont(HeadingFont(24));  // 18 pt
     Label4->setAccessibleName(QStringLiteral("Web site: ") + webAddress);
 
     Text1 = new QPlainTextEdit(this);

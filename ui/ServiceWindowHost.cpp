@@ -5,10 +5,13 @@ namespace zentrova::ui {
 ServiceWindowHost::ServiceWindowHost(QObject* parent) : QObject(parent) {}
 
 ServiceWindowHost::~ServiceWindowHost() {
-    // A window still loaded when the program ends goes with it.
-    if (window_ != nullptr) {
-        window_->disconnect(this);
-        delete window_;
+    // A window still loaded when the program ends goes with it, and so does one that has closed
+    // but whose deletion the ended event loop never got round to.
+    for (ServiceInfoWindow* window : {window_.data(), closingWindow_.data()}) {
+        if (window != nullptr) {
+            window->disconnect(this);
+            delete window;
+        }
     }
 }
 
@@ -38,6 +41,7 @@ void ServiceWindowHost::OnWindowClosed() {
     // The window deletes itself once control returns to the event loop; from now on it counts as
     // gone.
     window_->disconnect(this);
+    closingWindow_ = window_;
     window_ = nullptr;
     emit windowClosed();
     if (orderWindowClosed_) {

@@ -38,6 +38,7 @@ class ServiceWindowHost final : public QObject {
     void OnWindowClosed();
 
     QPointer<ServiceInfoWindow> window_;
+    QPointer<ServiceInfoWindow> closingWindow_;  // closed, deleted when control returns
     bool orderWindowClosed_ = false;
 };
 

@@ -194,24 +194,35 @@ void ServiceInfoWindowTest::fixedTextsFitTheirLabels() {
 
 void ServiceInfoWindowTest::labelsUseTheDialogFont_data() {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("tahomaPixels");  // 8.25, 13.5 and 18 pt at 96 dpi
+    QTest::addColumn<QString>("family");  // empty: Tahoma, or DejaVu Sans without it
+    QTest::addColumn<int>("pixels");      // 0: 11 px in Tahoma, 10 px in DejaVu Sans
     QTest::addColumn<bool>("bold");
-    QTest::newRow("Label1, 13.5 pt bold") << "Label1" << 18 << true;
-    QTest::newRow("Label2, the window's font") << "Label2" << 11 << false;
-    QTest::newRow("Label4, 18 pt bold") << "Label4" << 24 << true;
-    QTest::newRow("Text1, the window's font") << "Text1" << 11 << false;
-    QTest::newRow("Command1, the window's font") << "Command1" << 11 << false;
+    QTest::newRow("Label1, a bold heading") << "Label1"
+                                            << "DejaVu Sans" << 17 << true;
+    QTest::newRow("Label2, the window's font") << "Label2"
+                                               << "" << 0 << false;
+    QTest::newRow("Label4, a bold heading") << "Label4"
+                                            << "DejaVu Sans" << 24 << true;
+    QTest::newRow("Text1, the window's font") << "Text1"
+                                              << "" << 0 << false;
+    QTest::newRow("Command1, the window's font") << "Command1"
+                                                 << "" << 0 << false;
 }
 
 void ServiceInfoWindowTest::labelsUseTheDialogFont() {
     QFETCH(QString, name);
-    QFETCH(int, tahomaPixels);
+    QFETCH(QString, family);
+    QFETCH(int, pixels);
     QFETCH(bool, bold);
     QWidget* control = window_->findChild<QWidget*>(name);
     QVERIFY(control != nullptr);
+    if (family.isEmpty()) {
+        family = kWithTahoma ? QStringLiteral("Tahoma") : QStringLiteral("DejaVu Sans");
+        pixels = kWithTahoma ? 11 : 10;
+    }
     const QFontInfo font(control->font());
-    QCOMPARE(font.family(), kWithTahoma ? QStringLiteral("Tahoma") : QStringLiteral("DejaVu Sans"));
-    QCOMPARE(font.pixelSize(), kWithTahoma ? tahomaPixels : tahomaPixels * 10 / 11);
+    QCOMPARE(font.family(), family);
+    QCOMPARE(font.pixelSize(), pixels);
     QCOMPARE(font.bold(), bold);
 }
 

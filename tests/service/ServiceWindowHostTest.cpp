@@ -62,6 +62,8 @@ class ServiceWindowHostTest : public QObject {
     void orderWindowClosingLeavesAShownWindowOpen_data();
     void orderWindowClosingLeavesAShownWindowOpen();
     void orderWindowClosingWithoutAServiceWindowLeavesNone();
+    void hostTakesItsWindowWithIt_data();
+    void hostTakesItsWindowWithIt();
 };
 
 void ServiceWindowHostTest::cleanup() {
@@ -192,6 +194,30 @@ void ServiceWindowHostTest::orderWindowClosingWithoutAServiceWindowLeavesNone() 
     host.OrderWindowClosed();
     QCOMPARE(noneLeft.count(), 1);
     QVERIFY(!host.HasWindow());
+}
+
+void ServiceWindowHostTest::hostTakesItsWindowWithIt_data() {
+    QTest::addColumn<QString>("state");
+    QTest::newRow("shown") << "shown";
+    QTest::newRow("hidden") << "hidden";
+    QTest::newRow("closed, its deletion still pending") << "closed";
+}
+
+void ServiceWindowHostTest::hostTakesItsWindowWithIt() {
+    QFETCH(QString, state);
+    QPointer<ServiceInfoWindow> window;
+    {
+        ServiceWindowHost host;
+        host.Show();
+        window = host.Window();
+        if (state == QLatin1String("hidden")) {
+            PressOk(window);
+        } else if (state == QLatin1String("closed")) {
+            window->close();  // as when the program ends: no event loop deletes it any more
+        }
+        QVERIFY(!window.isNull());
+    }
+    QVERIFY(window.isNull());
 }
 
 QTEST_MAIN(ServiceWindowHostTest)

@@ -1,0 +1,33 @@
+// Shows the service information window as the program shows it, for a screenshot:
+//   service_window_preview [FILE.png]
+// With a file name it writes the window's picture there and ends; without one it stays open.
+#include <QApplication>
+#include <QFontDatabase>
+#include <QStyleFactory>
+#include <QTimer>
+
+#include "ui/ServiceWindowHost.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    // What the program sets up at start: the classic style and Wine's Tahoma when installed.
+    if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"))) {
+        QApplication::setStyle(classic);
+    }
+    for (const char* file : {"tahoma.ttf", "tahomabd.ttf"}) {
+        QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/") +
+                                          QLatin1String(file));
+    }
+    zentrova::ui::ServiceWindowHost host;
+    host.Show();
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() > 1) {
+        QTimer::singleShot(0, [&] {
+            host.Window()->grab().save(arguments.at(1));
+            QCoreApplication::quit();
+        });
+    }
+    QObject::connect(&host, &zentrova::ui::ServiceWindowHost::windowClosed, &app,
+                     &QCoreApplication::quit);
+    return QApplication::exec();
+}
