@@ -1,6 +1,10 @@
 #include <QApplication>
 
+#include "ui/OrderProgram.h"
+
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    return 0;
+    zentrova::ui::OrderProgram program;
+    program.Start();
+    return QApplication::exec();
 }

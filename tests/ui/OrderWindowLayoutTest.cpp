@@ -1,0 +1,329 @@
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSet>
+#include <QTest>
+
+#include "tests/support/ScriptedMessageBox.h"
+#include "tests/ui/WindowDriving.h"
+#include "ui/OrderFonts.h"
+#include "ui/OrderWindow.h"
+
+using zentrova::platform::MessageBoxResult;
+using zentrova::testing::Find;
+using zentrova::testing::FocusedName;
+using zentrova::testing::Press;
+using zentrova::testing::ScriptedMessageBox;
+using zentrova::ui::OrderFonts;
+using zentrova::ui::OrderWindow;
+
+Q_DECLARE_METATYPE(OrderFonts)
+
+namespace {
+
+const QStringList kAllControls{
+    "Label3D1",      "CardName",   "CardNum",    "CardExp",   "Label12",   "Label11",
+    "Label13",       "Command1",   "Command2",   "Company",   "FirstName", "LastName",
+    "CompuserveMem", "Address",    "City",       "State",     "Zip",       "DayPhone",
+    "FaxPhone",      "Frame1",     "Label5",     "Text1",     "Label1",    "Label6",
+    "Label2",        "Label8",     "Label7",     "Frame2",    "Label9",    "Label4",
+    "Label3",        "Picture3",   "Original",   "Comments1", "Picture2",  "Picture1",
+    "PrintReorder",  "Cancel",     "Label10",    "Option1",   "Option2",   "Option3",
+    "Option4(0)",    "Option4(1)", "Option4(2)", "Option4(3)"};
+
+// Leaving Text1 asks its two questions; the tests here only walk through it.
+void ExpectTotalsQuestions(ScriptedMessageBox& boxes) {
+    boxes.Expect("Do You Live In New York", "Sales Tax", 36, MessageBoxResult::No)
+        .Expect("Would you like to purchase the Source Code?", "Shipping", 36,
+                MessageBoxResult::No);
+}
+
+QStringList TabWalk(int steps, Qt::KeyboardModifiers modifiers) {
+    QStringList visited;
+    for (int step = 0; step < steps; ++step) {
+        Press(Qt::Key_Tab, modifiers);
+        visited << FocusedName();
+    }
+    return visited;
+}
+
+// What a label shows of its text: the lines of its word-wrapped text within its width.
+QRect WrappedTextRect(const QLabel& label) {
+    return label.fontMetrics().boundingRect(
+        QRect(0, 0, label.width(), 10000), int(label.alignment()) | Qt::TextWordWrap, label.text());
+}
+
+// The height that n lines of text take in a label's font, as its word wrap lays them out.
+int LinesHeight(const QLabel& label, int lines) {
+    const QString text = QStringList(lines, QStringLiteral("X")).join(QLatin1Char('\n'));
+    return label.fontMetrics()
+        .boundingRect(QRect(0, 0, 1000, 1000), Qt::TextWordWrap, text)
+        .height();
+}
+
+}  // namespace
+
+class OrderWindowLayoutTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void init();
+    void cleanup();
+
+    void everyControlIsThereWithItsTabIndex();
+    void windowIsAFixedToolWindowAtItsPlace();
+    void tabVisitsTheFocusableControlsInOrderAndWrapsRound();
+    void shiftTabVisitsThemInReverse();
+    void tabStopsAtTheSelectedPaymentAndTheEnabledCardFields();
+    void controlsSitWhereTheirContainersPutThem_data();
+    void controlsSitWhereTheirContainersPutThem();
+    void overlapsShowTheControlInFront_data();
+    void overlapsShowTheControlInFront();
+    void windowOpensInItsStartingState();
+    void fixedTextsFitTheirControls_data();
+    void fixedTextsFitTheirControls();
+    void everyControlSaysWhatItHolds();
+
+  private:
+    std::unique_ptr<ScriptedMessageBox> boxes_;
+    std::unique_ptr<OrderWindow> window_;
+};
+
+void OrderWindowLayoutTest::init() {
+    boxes_ = std::make_unique<ScriptedMessageBox>();
+    window_ = std::make_unique<OrderWindow>(*boxes_);
+    window_->show();
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+}
+
+void OrderWindowLayoutTest::cleanup() {
+    window_.reset();
+    boxes_.reset();  // fails the test if a scripted answer was left
+}
+
+void OrderWindowLayoutTest::everyControlIsThereWithItsTabIndex() {
+    QSet<int> indexes;
+    for (const QString& name : kAllControls) {
+        QWidget* control = Find(*window_, name);
+        QVERIFY(control);
+        const QVariant index = control->property("tabIndex");
+        QVERIFY2(index.isValid(), qPrintable(name));
+        indexes.insert(index.toInt());
+    }
+    QCOMPARE(kAllControls.size(), 46);
+    QCOMPARE(indexes.size(), 46);
+    QCOMPARE(*std::min_element(indexes.begin(), indexes.end()), 0);
+    QCOMPARE(*std::max_element(indexes.begin(), indexes.end()), 45);
+
+    // Containers as designed: the card fields on the window, the options in their frames.
+    QCOMPARE(Find(*window_, "CardNum")->parentWidget(), window_.get());
+    QCOMPARE(Find(*window_, "Text1")->parentWidget(), Find(*window_, "Label3D1"));
+    QCOMPARE(Find(*window_, "Option4(3)")->parentWidget(), Find(*window_, "Frame2"));
+    QCOMPARE(Find(*window_, "Option3")->parentWidget(), Find(*window_, "Frame1"));
+}
+
+void OrderWindowLayoutTest::windowIsAFixedToolWindowAtItsPlace() {
+    QCOMPARE(window_->objectName(), QStringLiteral("Order"));
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Order Form"));
+    const Qt::WindowFlags flags = window_->windowFlags();
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
+    QVERIFY(!flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowSystemMenuHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinMaxButtonsHint));
+    QCOMPARE(window_->geometry(), QRect(29, 24, 561, 420));
+    QCOMPARE(window_->minimumSize(), window_->maximumSize());
+    QCOMPARE(window_->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
+    QVERIFY(window_->font().bold());
+    QCOMPARE(window_->font().pixelSize(), 11);
+    QCOMPARE(FocusedName(), QStringLiteral("Company"));
+}
+
+void OrderWindowLayoutTest::tabVisitsTheFocusableControlsInOrderAndWrapsRound() {
+    ExpectTotalsQuestions(*boxes_);  // Tab leaves Text1 once
+    const QStringList expected{
+        "FirstName", "LastName",     "CompuserveMem", "Address",    "City",       "State",
+        "Zip",       "DayPhone",     "FaxPhone",      "Option1",    "Option2",    "Option3",
+        "Text1",     "Option4(0)",   "Option4(1)",    "Option4(2)", "Option4(3)", "Original",
+        "Comments1", "PrintReorder", "Cancel",        "Command1",   "Command2",   "Company"};
+    QCOMPARE(TabWalk(expected.size(), Qt::NoModifier), expected);
+}
+
+void OrderWindowLayoutTest::shiftTabVisitsThemInReverse() {
+    ExpectTotalsQuestions(*boxes_);
+    const QStringList expected{
+        "Command2",   "Command1",   "Cancel",        "PrintReorder", "Comments1", "Original",
+        "Option4(3)", "Option4(2)", "Option4(1)",    "Option4(0)",   "Text1",     "Option3",
+        "Option2",    "Option1",    "FaxPhone",      "DayPhone",     "Zip",       "State",
+        "City",       "Address",    "CompuserveMem", "LastName",     "FirstName", "Company"};
+    QCOMPARE(TabWalk(expected.size(), Qt::ShiftModifier), expected);
+}
+
+void OrderWindowLayoutTest::tabStopsAtTheSelectedPaymentAndTheEnabledCardFields() {
+    Find<QRadioButton>(*window_, "Option4(2)")->click();  // VISA
+    Find<QRadioButton>(*window_, "Option2")->click();
+    Find(*window_, "FaxPhone")->setFocus(Qt::OtherFocusReason);
+    ExpectTotalsQuestions(*boxes_);
+    const QStringList expected{"Option2", "Text1",   "Option4(2)", "CardName",
+                               "CardNum", "CardExp", "Original"};
+    QCOMPARE(TabWalk(expected.size(), Qt::NoModifier), expected);
+}
+
+void OrderWindowLayoutTest::controlsSitWhereTheirContainersPutThem_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("onWindow");
+    // Twips to pixels by hand, through each container: the panel Label3D1 at (45, 75) twips
+    // = (3, 5) px with a 2 px sunken border; frames place their options from their corner.
+    QTest::newRow("Option4(2)") << "Option4(2)" << QRect(3 + 2 + 8 + 64, 5 + 2 + 184 + 16, 57, 17);
+    QTest::newRow("Text1") << "Text1" << QRect(3 + 2 + 272, 5 + 2 + 112, 33, 19);
+    QTest::newRow("Label3") << "Label3" << QRect(3 + 2 + 312, 5 + 2 + 211, 73, 17);
+    QTest::newRow("PrintReorder") << "PrintReorder" << QRect(3 + 2 + 328, 5 + 2 + 351, 56, 25);
+    QTest::newRow("CardExp") << "CardExp" << QRect(264, 264, 105, 19);
+    QTest::newRow("Command2") << "Command2" << QRect(443, 382, 89, 16);
+    QTest::newRow("Picture2 sized to its picture")
+        << "Picture2" << QRect(3 + 2 + 10, 5 + 2 + 344, 285 + 4, 48 + 4);
+}
+
+void OrderWindowLayoutTest::controlsSitWhereTheirContainersPutThem() {
+    QFETCH(QString, name);
+    QFETCH(QRect, onWindow);
+    QWidget* control = Find(*window_, name);
+    QVERIFY(control);
+    QCOMPARE(QRect(control->mapTo(window_.get(), QPoint(0, 0)), control->size()), onWindow);
+}
+
+void OrderWindowLayoutTest::overlapsShowTheControlInFront_data() {
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<QString>("inFront");
+    // CardName spans y 256-274, CardNum 272-290 on the window.
+    QTest::newRow("CardNum over CardName") << QPoint(100, 273) << "CardNum";
+    QTest::newRow("CardName above the overlap") << QPoint(100, 262) << "CardName";
+    QTest::newRow("card field over the panel") << QPoint(20, 260) << "CardName";
+    // Picture1 spans x 12-326, Picture2 x 15-303, both from y 351 on.
+    QTest::newRow("Picture2 over Picture1") << QPoint(100, 370) << "Picture2";
+    QTest::newRow("Picture1's left strip") << QPoint(13, 370) << "Picture1";
+    QTest::newRow("Picture1's right strip") << QPoint(320, 370) << "Picture1";
+    // Company spans y 15-33, FirstName 31-49.
+    QTest::newRow("Company over FirstName") << QPoint(50, 32) << "Company";
+    QTest::newRow("FirstName over DayPhone's row above") << QPoint(50, 48) << "FirstName";
+    QTest::newRow("Original over Comments1") << QPoint(50, 327) << "Original";
+    // FirstName spans x 13-197, LastName from 197 on.
+    QTest::newRow("FirstName over LastName's left edge") << QPoint(197, 40) << "FirstName";
+}
+
+void OrderWindowLayoutTest::overlapsShowTheControlInFront() {
+    QFETCH(QPoint, point);
+    QFETCH(QString, inFront);
+    const QWidget* hit = window_->childAt(point);
+    QVERIFY(hit);
+    QCOMPARE(hit->objectName(), inFront);
+}
+
+void OrderWindowLayoutTest::windowOpensInItsStartingState() {
+    const QList<std::pair<QString, QString>> startingTexts{
+        {"Company", "Company"},
+        {"FirstName", "First Name"},
+        {"LastName", "Last Name"},
+        {"CompuserveMem", "Compuserve, AOL, Internet, or MCI Mail Address (If Member)"},
+        {"Address", "Address"},
+        {"City", "City"},
+        {"State", "State/Country"},
+        {"Zip", "Zip"},
+        {"DayPhone", "Day Phone With Area Code"},
+        {"FaxPhone", "Fax Phone With Area Code"},
+        {"Text1", ""},
+        {"CardName", "Name As It Appears On Credit Card"},
+        {"CardNum", "Credit Card Number"},
+        {"CardExp", "Card Expiration"},
+        {"Original", "For Credit Card orders, Visit www.palvarin.example.com"},
+        {"Comments1", "Comments, Suggestions, Bugs?"},
+    };
+    for (const auto& [name, text] : startingTexts) {
+        QCOMPARE(Find<QLineEdit>(*window_, name)->text(), text);
+    }
+    for (const QRadioButton* option : window_->findChildren<QRadioButton*>()) {
+        QVERIFY2(!option->isChecked(), qPrintable(option->objectName()));
+    }
+    for (const char* card : {"CardName", "CardNum", "CardExp"}) {
+        const QLineEdit* field = Find<QLineEdit>(*window_, card);
+        QVERIFY(!field->isEnabled());
+        QCOMPARE(field->palette().color(QPalette::Active, QPalette::Text), QColor(Qt::blue));
+    }
+    for (const char* amount : {"Label1", "Label2", "Label7", "Label3"}) {
+        QCOMPARE(Find<QLabel>(*window_, amount)->text(), QString());
+    }
+    QCOMPARE(Find<QAbstractButton>(*window_, "Cancel")->text(), QStringLiteral("&Cancel"));
+    QVERIFY(Find(*window_, "Picture2")->isVisible());
+    const QLabel* label9 = Find<QLabel>(*window_, "Label9");
+    QCOMPARE(label9->height(), WrappedTextRect(*label9).height());  // grown to fit its text
+    const QString description = Find<QLabel>(*window_, "Label12")->text();
+    QCOMPARE(description.size(), 424);
+    QVERIFY(description.startsWith(QStringLiteral("Zentrova! ")));
+}
+
+void OrderWindowLayoutTest::fixedTextsFitTheirControls_data() {
+    QTest::addColumn<OrderFonts>("fonts");
+    QTest::newRow("Tahoma") << OrderFonts::Standard();
+    QTest::newRow("fallback") << OrderFonts::Fallback();
+}
+
+void OrderWindowLayoutTest::fixedTextsFitTheirControls() {
+    QFETCH(OrderFonts, fonts);
+    ScriptedMessageBox boxes;
+    OrderWindow window(boxes, fonts);
+    if (QTest::currentDataTag() == QLatin1String("Tahoma")) {
+        QVERIFY2(fonts.tahoma, "Wine's Tahoma (fonts-wine) is not installed");
+    }
+    for (const char* name : {"Label12", "Label11", "Label13", "Label9", "Label5", "Label6",
+                             "Label8", "Label4", "Label10"}) {
+        const QLabel* label = Find<QLabel>(window, name);
+        const QRect text = WrappedTextRect(*label);
+        QVERIFY2(text.width() <= label->width() && text.height() <= label->height(),
+                 qPrintable(QStringLiteral("%1 needs %2x%3 in %4x%5")
+                                .arg(name)
+                                .arg(text.width())
+                                .arg(text.height())
+                                .arg(label->width())
+                                .arg(label->height())));
+    }
+    // Label9 shows two centred lines; "Number  Of Copies" stays on one line.
+    const QLabel* label9 = Find<QLabel>(window, "Label9");
+    QCOMPARE(WrappedTextRect(*label9).height(), LinesHeight(*label9, 2));
+    const QLabel* label5 = Find<QLabel>(window, "Label5");
+    QCOMPARE(WrappedTextRect(*label5).height(), LinesHeight(*label5, 1));
+
+    // Captions on one line: text beside an option's 13 px indicator, a button's within its
+    // bevel, the starting texts within a box's frame and margins.
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        const QString caption = QString(button->text()).remove('&');
+        const int room =
+            qobject_cast<const QRadioButton*>(button) ? button->width() - 17 : button->width() - 4;
+        QVERIFY2(button->fontMetrics().horizontalAdvance(caption) <= room,
+                 qPrintable(button->objectName()));
+    }
+    for (const QLineEdit* box : window.findChildren<QLineEdit*>()) {
+        QVERIFY2(box->fontMetrics().horizontalAdvance(box->text()) <= box->width() - 8,
+                 qPrintable(box->objectName()));
+        QVERIFY2(box->fontMetrics().height() <= box->height() - 4, qPrintable(box->objectName()));
+    }
+    for (const QGroupBox* frame : window.findChildren<QGroupBox*>()) {
+        QVERIFY(frame->fontMetrics().horizontalAdvance(frame->title()) <= frame->width() - 16);
+    }
+}
+
+void OrderWindowLayoutTest::everyControlSaysWhatItHolds() {
+    QSet<QString> names;
+    for (const QString& name : kAllControls) {
+        const QWidget* control = Find(*window_, name);
+        QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(name));
+        names.insert(control->accessibleName());
+    }
+    QCOMPARE(names.size(), kAllControls.size());  // no two controls alike to a screen reader
+    QCOMPARE(Find(*window_, "Text1")->accessibleName(), QStringLiteral("Number of copies"));
+    QCOMPARE(Find(*window_, "Label7")->accessibleName(), QStringLiteral("Source code charge"));
+    QVERIFY(!Find(*window_, "Picture2")->accessibleDescription().isEmpty());
+}
+
+QTEST_MAIN(OrderWindowLayoutTest)
+#include "OrderWindowLayoutTest.moc"

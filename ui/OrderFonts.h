@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+namespace zentrova::ui {
+
+// The fonts of the order window. The window was drawn for MS Sans Serif 8.25 pt at 96 dots per
+// inch; Wine's Tahoma has the same metrics closely enough that every fixed text fits its
+// control as it did there. Sizes are in pixels, so that the layout stays in logical pixels.
+struct OrderFonts {
+    QFont regular;    // 8.25 pt (11 px), normal weight
+    QFont window;     // the window font: 8.25 pt, bold
+    QFont total;      // Label3: 8.25 pt, bold italic
+    QFont cardMarks;  // Picture2: 13.5 pt (18 px), bold
+    bool tahoma = false;
+
+    // Tahoma from Wine's fonts when they are installed (Debian package fonts-wine), otherwise
+    // the fallback. Loaded once per program.
+    static const OrderFonts& Standard();
+
+    // Tahoma registered from fontDirectory; the fallback when its files are missing there.
+    static OrderFonts Load(const QString& fontDirectory);
+
+    // DejaVu Sans, a size smaller, so that the same texts still fit.
+    static OrderFonts Fallback();
+
+    static int PixelsForPoints(double points);  // at 96 dots per inch
+};
+
+}  // namespace zentrova::ui

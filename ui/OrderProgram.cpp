@@ -1,0 +1,68 @@
+#include "ui/OrderProgram.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QStyleFactory>
+#include <algorithm>
+
+namespace zentrova::ui {
+namespace {
+
+bool AnyWindowShown() {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(),
+                       [](const QWidget* window) { return window->isVisible(); });
+}
+
+}  // namespace
+
+OrderProgram::OrderProgram() {
+    // The program's own rule below decides when it ends.
+    QApplication::setQuitOnLastWindowClosed(false);
+    // The classic look the windows were drawn for: bevelled 3-D edges on light grey.
+    if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"))) {
+        QApplication::setStyle(classic);
+    }
+    window_ = std::make_unique<OrderWindow>(messageBoxes_);
+    connect(window_.get(), &OrderWindow::unloaded, this, &OrderProgram::OrderWindowUnloaded);
+    connect(window_.get(), &OrderWindow::exitRequested, this, [] { QCoreApplication::exit(0); });
+}
+
+OrderProgram::~OrderProgram() {
+    qApp->removeEventFilter(this);
+}
+
+void OrderProgram::Start() {
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+void OrderProgram::OrderWindowUnloaded() {
+    orderWindowUnloaded_ = true;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window != window_.get() && !window->isVisible()) {
+            window->close();
+        }
+    }
+    // From now on every window that goes away may be the last one.
+    qApp->installEventFilter(this);
+    EndIfNoWindowLeft();
+}
+
+bool OrderProgram::eventFilter(QObject* watched, QEvent* event) {
+    if ((event->type() == QEvent::Hide || event->type() == QEvent::Close) &&
+        watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
+        // Decided once the window has finished going away.
+        QMetaObject::invokeMethod(this, &OrderProgram::EndIfNoWindowLeft, Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void OrderProgram::EndIfNoWindowLeft() {
+    if (orderWindowUnloaded_ && !AnyWindowShown()) {
+        QCoreApplication::exit(0);
+    }
+}
+
+}  // namespace zentrova::ui

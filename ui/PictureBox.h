@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QFrame>
+#include <QPixmap>
+#include <QString>
+#include <vector>
+
+namespace zentrova::ui {
+
+// A picture box: a framed surface that shows a picture at its top-left corner and keeps the
+// lines of text drawn into it, so that they survive every repaint. Drawing starts at the top
+// and each line moves the text position to the start of the next line. It never takes the
+// focus (none of the order window's picture boxes has a handler).
+class PictureBox final : public QFrame {
+    Q_OBJECT
+  public:
+    enum class Border { None, Plain, Sunken3D };
+
+    PictureBox(Border border, QWidget* parent);
+
+    // The offset of the client area inside the border: children are placed relative to it.
+    int ClientOffset() const { return frameWidth(); }
+
+    void SetPicture(const QPixmap& picture);
+    const QPixmap& Picture() const { return picture_; }
+
+    // Draws text at the current text position in the given font and colour.
+    void DrawText(const QString& text, const QFont& font, const QColor& colour);
+    int TextPositionY() const { return textY_; }
+    QStringList DrawnTexts() const;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    struct DrawnLine {
+        QString text;
+        QFont font;
+        QColor colour;
+        int y;
+    };
+
+    QPixmap picture_;
+    std::vector<DrawnLine> lines_;
+    int textY_ = 0;
+};
+
+}  // namespace zentrova::ui

@@ -1,0 +1,11 @@
+#include "ui/SelectAllText.h"
+
+#include <QLineEdit>
+
+namespace zentrova::ui {
+
+void SelectAllText(QLineEdit& box) {
+    box.setSelection(0, static_cast<int>(box.text().size()));
+}
+
+}  // namespace zentrova::ui

@@ -1,0 +1,21 @@
+#include "ui/TextBox.h"
+
+#include <QFocusEvent>
+
+namespace zentrova::ui {
+
+TextBox::TextBox(const QString& text, QWidget* parent) : QLineEdit(text, parent) {}
+
+// The signals follow the line edit's own handling, so that a handler's selection is the one
+// that stays.
+void TextBox::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    emit gotFocus(event->reason());
+}
+
+void TextBox::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    emit lostFocus(event->reason());
+}
+
+}  // namespace zentrova::ui
