@@ -1,0 +1,227 @@
+// A whole order typed into the real order window and printed through the real CUPS service
+// on the private print server.
+#include <QApplication>
+#include <QDate>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include <cups/cups.h>
+
+#include "core/OrderFormDocument.h"
+#include "platform/CupsPrintService.h"
+#include "platform/SystemClock.h"
+#include "print/PrintCommand.h"
+#include "tests/print/PrivateCups.h"
+#include "tests/print/StepLog.h"
+#include "tests/support/ScriptedMessageBox.h"
+#include "ui/OrderWindow.h"
+#include "ui/PictureBox.h"
+
+using zentrova::OrderDetails;
+using zentrova::OrderTotals;
+using zentrova::platform::CupsPrintService;
+using zentrova::platform::MessageBoxResult;
+using zentrova::print::PrintCommand;
+using zentrova::ui::OrderWindow;
+using zentrova::ui::PictureBox;
+using namespace zentrova::testing;
+
+namespace {
+
+const QString kFailureTitle = QStringLiteral("Unable To Print, Please Check Your Printer");
+
+QString FocusedName() {
+    const QWidget* focused = QApplication::focusWidget();
+    return focused ? focused->objectName() : QStringLiteral("(none)");
+}
+
+void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* target = QApplication::focusWidget();
+    QTest::keyClick(target ? target : QApplication::activeWindow(), key, modifiers);
+    QCoreApplication::processEvents();
+}
+
+// Key by key, as typed; letters beyond ASCII come as the text of their key events.
+void Type(const QString& text) {
+    for (const QChar c : text) {
+        QWidget* target = QApplication::focusWidget();
+        if (c.unicode() < 128) {
+            QTest::keyClick(target, char(c.unicode()));
+        } else {
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+    QCoreApplication::processEvents();
+}
+
+// Tabs on until the named control has the focus; false if a whole round never reaches it.
+bool TabTo(const QString& name) {
+    for (int presses = 0; presses < 60 && FocusedName() != name; ++presses) Key(Qt::Key_Tab);
+    return FocusedName() == name;
+}
+
+// The order window with the program's services for printing, wired as the program wires them.
+struct OrderPrinting {
+    OrderPrinting() {
+        QObject::connect(&window, &OrderWindow::printRequested, &window,
+                         [this] { command.Click(); });
+        window.show();
+        window.activateWindow();
+    }
+
+    ScriptedMessageBox boxes;
+    OrderWindow window{boxes};
+    CupsPrintService printer;
+    zentrova::platform::SystemClock clock;
+    PrintCommand command{window, printer, boxes, clock};
+};
+
+// The buyer lives in New York and buys the source code.
+void ExpectBothQuestionsAnsweredYes(ScriptedMessageBox& boxes) {
+    boxes.Expect(QStringLiteral("Do You Live In New York"), QStringLiteral("Sales Tax"), 36,
+                 MessageBoxResult::Yes);
+    boxes.Expect(QStringLiteral("Would you like to purchase the Source Code?"),
+                 QStringLiteral("Shipping"), 36, MessageBoxResult::Yes);
+}
+
+zentrova::CalendarDate Today() {
+    const QDate today = QDate::currentDate();
+    return {today.year(), unsigned(today.month()), unsigned(today.day())};
+}
+
+}  // namespace
+
+class OrderWindowPrintTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void init();
+    void wholeVisaOrderTypedAndPrinted();
+    void rejectingQueueShowsTheBoxAndPrintWorksAfterwards();
+};
+
+void OrderWindowPrintTest::init() {
+    UseServer(MainServer().socket);
+    qunsetenv("LPDEST");
+    qunsetenv("PRINTER");
+}
+
+void OrderWindowPrintTest::wholeVisaOrderTypedAndPrinted() {
+    OrderPrinting program;
+    OrderWindow& window = program.window;
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(FocusedName(), QStringLiteral("Company"));
+
+    OrderDetails expected;
+    const auto typeInto = [](const char* field, std::string& expectedText, const char* text) {
+        QVERIFY2(TabTo(QLatin1String(field)), field);
+        Type(QString::fromUtf8(text));
+        expectedText = text;
+    };
+    typeInto("Company", expected.Company, "Acme Widgets");
+    typeInto("FirstName", expected.FirstName, "Zoë");
+    typeInto("LastName", expected.LastName, "Müller");
+    typeInto("CompuserveMem", expected.CompuserveMem, "zoe@example.com");
+    typeInto("Address", expected.Address, "12 Harbour Street");
+    typeInto("City", expected.City, "Albany");
+    typeInto("State", expected.State, "NY");
+    typeInto("Zip", expected.Zip, "12207");
+    typeInto("DayPhone", expected.DayPhone, "518 555 0100");
+    typeInto("FaxPhone", expected.FaxPhone, "518 555 0101");
+    QVERIFY(TabTo(QStringLiteral("Option1")));
+    Key(Qt::Key_Space);
+    expected.Option1 = true;
+
+    // Leaving the number of copies asks the two questions.
+    ExpectBothQuestionsAnsweredYes(program.boxes);
+    typeInto("Text1", expected.Text1, "3");
+    Key(Qt::Key_Tab);
+    QCOMPARE(program.boxes.Asked().size(), size_t(2));
+
+    QVERIFY(TabTo(QStringLiteral("Option4(0)")));
+    Key(Qt::Key_Right);  // VISA stands to the right of Check
+    QCOMPARE(FocusedName(), QStringLiteral("Option4(2)"));
+    Key(Qt::Key_Space);
+    QVERIFY(window.findChild<QRadioButton*>(QStringLiteral("Option4(2)"))->isChecked());
+    expected.Option4[2] = true;
+    typeInto("CardName", expected.CardName, "ZOE MULLER");
+    typeInto("CardNum", expected.CardNum, "4111 1111 1111 1111");
+    typeInto("CardExp", expected.CardExp, "09/29");
+    typeInto("Original", expected.Original, "Seen at the trade fair");
+    typeInto("Comments1", expected.Comments1, "Please send the manual too.");
+
+    const int before = NewestJobId(MainServer());
+    Key(Qt::Key_Return);  // Enter in a text box presses Print
+
+    const OrderTotals shown{"$0.00", "    0.00", "    25.00", "$25.00"};
+    const std::vector<std::string> lines = zentrova::BuildOrderFormLines(expected, shown, Today());
+    QCOMPARE(lines.size(), size_t(55));
+    std::vector<JobRecord> jobs = JobsAfter(MainServer(), before);
+    QCOMPARE(jobs.size(), size_t(1));
+    const QByteArray document = KeptDocument(MainServer(), jobs[0].id);
+    QCOMPARE(document, DocumentBytes(lines));
+    QVERIFY(
+        document.contains(QByteArray(21, ' ') + "VISA Payment" + QByteArray(33, ' ') + "( X )\n"));
+    QVERIFY(document.contains(QByteArray(18, ' ') + "Card Number:" + QByteArray(10, ' ') +
+                              "4111 1111 1111 1111\n"));
+    QVERIFY(document.contains(QByteArray::fromStdString(zentrova::FormatDate(Today()))));
+
+    auto* picture1 = window.findChild<PictureBox*>(QStringLiteral("Picture1"));
+    auto* cancel = window.findChild<QPushButton*>(QStringLiteral("Cancel"));
+    QVERIFY(!window.findChild<PictureBox*>(QStringLiteral("Picture2"))->isVisible());
+    QCOMPARE(picture1->DrawnTexts(), QStringList{QStringLiteral("THANKS for your Order!")});
+    const int firstBannerEnd = picture1->TextPositionY();
+    QCOMPARE(cancel->text(), QStringLiteral("&Close"));
+    QCOMPARE(FocusedName(), QStringLiteral("Cancel"));
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+
+    // Alt+P prints again: a second job, and the banner one line lower. The access key's click
+    // comes on the button's own timer: wait for the job it sends.
+    QTest::keyClick(&window, Qt::Key_P, Qt::AltModifier);
+    QTRY_COMPARE(JobsAfter(MainServer(), before).size(), size_t(2));
+    jobs = JobsAfter(MainServer(), before);
+    QCOMPARE(KeptDocument(MainServer(), jobs[1].id), DocumentBytes(lines));
+    QCOMPARE(picture1->DrawnTexts().size(), 2);
+    QVERIFY(picture1->TextPositionY() > firstBannerEnd);
+    QVERIFY(window.isVisible());
+}
+
+void OrderWindowPrintTest::rejectingQueueShowsTheBoxAndPrintWorksAfterwards() {
+    OrderPrinting program;
+    OrderWindow& window = program.window;
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* cancel = window.findChild<QPushButton*>(QStringLiteral("Cancel"));
+    auto* picture1 = window.findChild<PictureBox*>(QStringLiteral("Picture1"));
+    const int before = NewestJobId(MainServer());
+    {
+        RejectingQueue rejecting(QStringLiteral("Out of paper"));
+        program.boxes.Expect(
+            QStringLiteral("Destination \"zentrova-raw\" is not accepting jobs. Reason given: Out "
+                           "of paper. Nothing was printed. Let the printer \"zentrova-raw\" "
+                           "accept jobs again, or choose another default printer, then press "
+                           "Print again."),
+            kFailureTitle, 48, MessageBoxResult::Ok, [&](const AskedMessageBox& box) {
+                QCOMPARE(box.parent.data(), &window);
+                QVERIFY(PointerIsHourglass());
+                QVERIFY(!window.findChild<PictureBox*>(QStringLiteral("Picture2"))->isVisible());
+                QCOMPARE(picture1->DrawnTexts().size(), 1);
+            });
+        Key(Qt::Key_Return);
+        QCOMPARE(program.boxes.Asked().size(), size_t(1));
+    }
+    QVERIFY(JobsAfter(MainServer(), before).empty());
+    QCOMPARE(cancel->text(), QStringLiteral("&Cancel"));
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+
+    // The access key's click comes on the button's own timer: wait for the job it sends.
+    QTest::keyClick(&window, Qt::Key_P, Qt::AltModifier);
+    QTRY_COMPARE(JobsAfter(MainServer(), before).size(), size_t(1));
+    QCOMPARE(cancel->text(), QStringLiteral("&Close"));
+}
+
+QTEST_MAIN(OrderWindowPrintTest)
+#include "OrderWindowPrintTest.moc"
