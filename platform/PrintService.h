@@ -19,7 +19,8 @@ class PrintFailure : public std::runtime_error {
 
 // Lines of text for the default printer, in the printer's default font. The first output
 // starts a document; the end of document sends everything since then as one job. Any
-// operation may throw PrintFailure.
+// operation may throw PrintFailure, and a failure drops the document held so far: none of it
+// prints, then or with a later document, and the next output starts a new one.
 class PrintService {
   public:
     virtual ~PrintService() = default;
