@@ -13,6 +13,11 @@ MessageBoxResult QtMessageBoxService::Show(QWidget* parent, const QString& text,
     box.setObjectName(QStringLiteral("MessageBox"));
     box.setDefaultButton(style.defaultButton);
     box.exec();
+    // Hand the keyboard back to the window the box stood over; without a window manager
+    // nothing else would, and the focus would return nowhere.
+    if (parent && parent->window()->isVisible()) {
+        parent->window()->activateWindow();
+    }
     switch (box.standardButton(box.clickedButton())) {
         case QMessageBox::Yes:
             return MessageBoxResult::Yes;

@@ -25,7 +25,7 @@ OrderProgram::OrderProgram() {
     }
     window_ = std::make_unique<OrderWindow>(messageBoxes_);
     connect(window_.get(), &OrderWindow::unloaded, this, &OrderProgram::OrderWindowUnloaded);
-    connect(window_.get(), &OrderWindow::exitRequested, this, [] { QCoreApplication::exit(0); });
+    connect(window_.get(), &OrderWindow::exitRequested, this, &OrderProgram::End);
 }
 
 OrderProgram::~OrderProgram() {
@@ -61,8 +61,18 @@ bool OrderProgram::eventFilter(QObject* watched, QEvent* event) {
 
 void OrderProgram::EndIfNoWindowLeft() {
     if (orderWindowUnloaded_ && !AnyWindowShown()) {
-        QCoreApplication::exit(0);
+        End();
     }
+}
+
+void OrderProgram::End() {
+    if (ending_) {
+        return;
+    }
+    ending_ = true;
+    qApp->removeEventFilter(this);
+    emit ended();
+    QCoreApplication::exit(0);
 }
 
 }  // namespace zentrova::ui

@@ -26,17 +26,23 @@ class OrderProgram final : public QObject {
     platform::MessageBoxService& MessageBoxes() { return messageBoxes_; }
     platform::Clock& Clock() { return clock_; }
 
+  signals:
+    // The program is ending: its event loop stops next.
+    void ended();
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void OrderWindowUnloaded();
     void EndIfNoWindowLeft();
+    void End();
 
     platform::QtMessageBoxService messageBoxes_;
     platform::SystemClock clock_;
     std::unique_ptr<OrderWindow> window_;
     bool orderWindowUnloaded_ = false;
+    bool ending_ = false;
 };
 
 }  // namespace zentrova::ui

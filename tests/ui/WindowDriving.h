@@ -38,8 +38,18 @@ inline void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     QCoreApplication::processEvents();
 }
 
+// Typed character by character; letters beyond ASCII arrive as the text of a key event, as
+// a keyboard layout or input method delivers them.
 inline void Type(const QString& text) {
-    QTest::keyClicks(QApplication::focusWidget(), text);
+    for (const QChar character : text) {
+        QWidget* target = QApplication::focusWidget();
+        if (character.unicode() < 0x80) {
+            QTest::keyClick(target, character.toLatin1());
+        } else {
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(character),
+                                Qt::NoModifier);
+        }
+    }
     QCoreApplication::processEvents();
 }
 

@@ -1,0 +1,144 @@
+#include <QProcess>
+#include <QTest>
+#include <cerrno>
+#include <csignal>
+
+// The real program on a private X server, driven with real key presses through the X server
+// (xdotool), as the buyer would. Each test ends the program with the keyboard and checks that
+// it has really gone.
+class RealProgramTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void keysEndTheProgram_data();
+    void keysEndTheProgram();
+    void anOrderTypedByKeyboardAsksTheQuestionsThenEscEnds();
+
+  private:
+    QString XdoTool(const QStringList& arguments, bool mustSucceed = true);
+    QString WaitForWindow(const QString& title);
+    void WaitForKeyboardIn(const QString& window);
+    void ExpectProgramEnds();
+
+    QProcess server_;
+    QProcessEnvironment environment_;
+    QProcess program_;
+    QString orderWindow_;
+};
+
+void RealProgramTest::initTestCase() {
+    // -displayfd: the server picks a free display and reports it once it accepts clients.
+    server_.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1280x1024x24",
+                                           "-dpi", "96", "-nolisten", "tcp"});
+    QVERIFY2(server_.waitForStarted(), "Xvfb (Debian package xvfb) is needed");
+    QByteArray number;
+    while (!number.contains('\n') && server_.waitForReadyRead(30000)) {
+        number += server_.readAllStandardOutput();
+    }
+    QVERIFY2(!number.trimmed().isEmpty(), "Xvfb reported no display");
+    environment_ = QProcessEnvironment::systemEnvironment();
+    environment_.insert("DISPLAY", ":" + QString::fromLatin1(number.trimmed()));
+    environment_.insert("QT_QPA_PLATFORM", "xcb");
+}
+
+void RealProgramTest::cleanupTestCase() {
+    server_.terminate();
+    server_.waitForFinished();
+}
+
+void RealProgramTest::init() {
+    program_.setProcessEnvironment(environment_);
+    program_.setProcessChannelMode(QProcess::ForwardedChannels);
+    program_.start(QStringLiteral(ZENTROVA_PROGRAM), {});
+    QVERIFY(program_.waitForStarted());
+    orderWindow_ = WaitForWindow(QStringLiteral("Order Form"));
+}
+
+void RealProgramTest::cleanup() {
+    if (program_.state() != QProcess::NotRunning) {
+        program_.kill();
+        program_.waitForFinished();
+    }
+}
+
+QString RealProgramTest::XdoTool(const QStringList& arguments, bool mustSucceed) {
+    QProcess tool;
+    tool.setProcessEnvironment(environment_);
+    tool.start(QStringLiteral("xdotool"), arguments);
+    if (!tool.waitForStarted()) {
+        QTest::qFail("xdotool (Debian package xdotool) is needed", __FILE__, __LINE__);
+        return {};
+    }
+    if (!tool.waitForFinished(60000) || (mustSucceed && tool.exitCode() != 0)) {
+        QTest::qFail(qPrintable("xdotool " + arguments.join(' ') + " failed"), __FILE__, __LINE__);
+    }
+    return QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
+}
+
+// A window with this title on the screen, and the keyboard in it: keys sent before the
+// program has taken the focus would go to the window it left.
+QString RealProgramTest::WaitForWindow(const QString& title) {
+    const QString window =
+        XdoTool({"search", "--sync", "--onlyvisible", "--name", "^" + title + "$"})
+            .section('\n', 0, 0);
+    if (window.isEmpty()) {
+        QTest::qFail(qPrintable("no window " + title), __FILE__, __LINE__);
+        return {};
+    }
+    WaitForKeyboardIn(window);
+    return window;
+}
+
+void RealProgramTest::WaitForKeyboardIn(const QString& window) {
+    QTRY_COMPARE_WITH_TIMEOUT(XdoTool({"getwindowfocus"}, false), window, 30000);
+}
+
+void RealProgramTest::ExpectProgramEnds() {
+    const qint64 pid = program_.processId();
+    QVERIFY2(program_.waitForFinished(30000), "the program is still running");
+    QCOMPARE(program_.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program_.exitCode(), 0);
+    QCOMPARE(::kill(static_cast<pid_t>(pid), 0), -1);  // no such process is left
+    QCOMPARE(errno, ESRCH);
+}
+
+void RealProgramTest::keysEndTheProgram_data() {
+    QTest::addColumn<QStringList>("keys");
+    QTest::newRow("Esc") << QStringList{"Escape"};
+    QTest::newRow("Alt+E for Exit") << QStringList{"alt+e"};
+    QTest::newRow("Alt+C for Cancel") << QStringList{"alt+c"};
+    QTest::newRow("Tab to Cancel, then space")
+        << QStringList{"shift+Tab", "shift+Tab", "shift+Tab", "space"};
+}
+
+void RealProgramTest::keysEndTheProgram() {
+    QFETCH(QStringList, keys);
+    for (const QString& key : keys) {
+        XdoTool({"key", key});
+    }
+    ExpectProgramEnds();
+}
+
+void RealProgramTest::anOrderTypedByKeyboardAsksTheQuestionsThenEscEnds() {
+    XdoTool({"type", "Acme Widgets"});
+    for (int field = 0; field < 13; ++field) {  // Company to Text1
+        XdoTool({"key", "Tab"});
+    }
+    XdoTool({"type", "3"});
+    XdoTool({"key", "Tab"});
+    WaitForWindow(QStringLiteral("Sales Tax"));
+    XdoTool({"key", "Return"});  // Yes, the default
+    WaitForWindow(QStringLiteral("Shipping"));
+    XdoTool({"key", "Return"});
+    // The keyboard is back in the order window, in the payment options after Text1.
+    WaitForKeyboardIn(orderWindow_);
+    XdoTool({"key", "Escape"});
+    ExpectProgramEnds();
+}
+
+QTEST_GUILESS_MAIN(RealProgramTest)
+#include "RealProgramTest.moc"
