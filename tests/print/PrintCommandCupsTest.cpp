@@ -10,12 +10,14 @@
 
 #include "core/OrderFormDocument.h"
 #include "platform/CupsPrintService.h"
+#include "platform/QtMessageBoxService.h"
 #include "print/PrintCommand.h"
 #include "tests/print/FakeOrderFormView.h"
 #include "tests/print/OrderSamples.h"
 #include "tests/print/PrintServiceSpy.h"
 #include "tests/print/PrivateCups.h"
 #include "tests/print/StepLog.h"
+#include "tests/support/ExpectedDialog.h"
 #include "tests/support/FixedClock.h"
 #include "tests/support/ScriptedMessageBox.h"
 
@@ -67,6 +69,7 @@ class PrintCommandCupsTest : public QObject {
     void printerTroubleShowsTheBox_data();
     void printerTroubleShowsTheBox();
     void printWorksOnceTheQueueAcceptsAgain();
+    void failureBoxIsARealMessageBox();
 };
 
 void PrintCommandCupsTest::init() {
@@ -235,6 +238,40 @@ void PrintCommandCupsTest::printWorksOnceTheQueueAcceptsAgain() {
     QCOMPARE(press.view.CancelCaption(), QStringLiteral("&Close"));
     QCOMPARE(press.view.Banners().size(), 2);
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+}
+
+void PrintCommandCupsTest::failureBoxIsARealMessageBox() {
+    UseServer(NoServerSocket());
+    StepLog log;
+    FakeOrderFormView view(log, VisaOrder(), VisaOrderTotals());
+    view.Window()->show();
+    CupsPrintService printer;
+    zentrova::platform::QtMessageBoxService boxes;
+    FixedClock clock{kPrintDay};
+    PrintCommand command{view, printer, boxes, clock};
+
+    bool hourglassWhileOpen = false;
+    {
+        ExpectedDialog expected([&](QDialog& box) {
+            hourglassWhileOpen = PointerIsHourglass();
+            ExpectedDialog::Click(QMessageBox::Ok)(box);
+        });
+        command.Click();
+        QCOMPARE(expected.Appeared(), 1);
+        const ExpectedDialog::Seen& seen = expected.Dialogs().front();
+        QCOMPARE(seen.title, kFailureTitle);
+        QCOMPARE(seen.text,
+                 QStringLiteral("The print service cannot be reached (CUPS at %1), so nothing was "
+                                "printed. Check that the printing system of this computer is "
+                                "running, then press Print again.")
+                     .arg(NoServerSocket()));
+        QCOMPARE(seen.parent.data(), view.Window());
+        QCOMPARE(int(seen.buttons), int(QMessageBox::Ok));
+        QCOMPARE(int(seen.icon), int(QMessageBox::Warning));
+    }
+    QVERIFY(hourglassWhileOpen);
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    QCOMPARE(view.CancelCaption(), QStringLiteral("&Cancel"));
 }
 
 QTEST_MAIN(PrintCommandCupsTest)
