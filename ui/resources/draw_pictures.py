@@ -14,6 +14,7 @@ The larger pictures are drawn at four times their size and scaled down, then map
 small fixed palette without dithering so that the colours stay flat.
 """
 
+import math
 import os
 
 from PIL import Image, ImageDraw, ImageFont
@@ -234,7 +235,6 @@ def draw_disc_and_hand(canvas):
     # Rays fanning out from behind the disc, each colour twice round the circle.
     for i in range(20):
         colour = RAY_COLOURS[i % len(RAY_COLOURS)]
-        import math
         angle = math.radians(-200 + i * 11)
         inner, outer = r + 3 * s, r + (9 + 3 * (i % 2)) * s
         draw.line([(cx + inner * math.cos(angle), cy + inner * math.sin(angle)),
