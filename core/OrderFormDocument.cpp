@@ -20,12 +20,32 @@ bool IsControl(unsigned char c) {
     return c < 0x20 || c == 0x7f;
 }
 
+// Length of a UTF-8 sequence at `i` that breaks a line or controls a printer: the C1 controls
+// (U+0080 to U+009F, NEL among them) and the line and paragraph separators U+2028 and U+2029.
+std::size_t UnicodeBreakLength(std::string_view text, std::size_t i) {
+    const auto byte = [&](std::size_t k) {
+        return k < text.size() ? static_cast<unsigned char>(text[k]) : 0u;
+    };
+    if (byte(i) == 0xC2 && byte(i + 1) >= 0x80 && byte(i + 1) <= 0x9F) {
+        return 2;
+    }
+    if (byte(i) == 0xE2 && byte(i + 1) == 0x80 && (byte(i + 2) == 0xA8 || byte(i + 2) == 0xA9)) {
+        return 3;
+    }
+    return 0;
+}
+
 // A field as it may stand inside one printed line.
 std::string OnOneLine(std::string_view text) {
     std::string line;
     line.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
+        if (const std::size_t length = UnicodeBreakLength(text, i); length > 0) {
+            i += length - 1;
+            line.push_back(' ');
+            continue;
+        }
         if (!IsControl(c)) {
             line.push_back(text[i]);
             continue;

@@ -245,11 +245,13 @@ TEST(OrderFormDocument, TextsWithLineBreaksKeepTheLayout) {
         "tab\there\fform feed\x1b"
         "escape";
     details.FirstName = "Zoë 山田 🙂";
+    details.Address = "Next\xC2\x85line\xE2\x80\xA8sep\xE2\x80\xA9para\xC2\x9B";
     const Lines lines = Build(details);
     ASSERT_EQ(lines.size(), 49u);
     EXPECT_EQ(lines[25], Blanks(18) + "Line one line two three four");
     EXPECT_EQ(lines[38], Blanks(10) + "tab here form feed escape");
     EXPECT_EQ(lines[26], Blanks(18) + "Zoë 山田 🙂 Last Name");
+    EXPECT_EQ(lines[27], Blanks(18) + "Next line sep para ");
 }
 
 TEST(OrderFormDocument, BuildTextsStandWhereTheyBelong) {
