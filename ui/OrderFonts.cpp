@@ -14,10 +14,19 @@ constexpr double kCardMarksPoints = 13.5;
 // 11 px.
 constexpr int kFallbackPixels = 10;
 
-QFont MakeFont(const QString& family, int pixels, bool bold, bool italic) {
+// Wine's Tahoma Bold (tahomabd.ttf) has the widths of a bold face but strokes no heavier than
+// the regular one, so that bold texts would not look bold. The program registers the regular
+// face only and lets the font engine embolden it; half a pixel between letters gives it the
+// bold face's widths again, on which the window's texts were measured.
+constexpr qreal kSyntheticBoldLetterSpacing = 0.5;
+
+QFont MakeFont(const QString& family, int pixels, bool bold, bool italic, bool synthesizedBold) {
     QFont font(family);
     font.setPixelSize(pixels);
     font.setBold(bold);
+    // Set on every font, so that no control inherits the window font's spacing.
+    font.setLetterSpacing(QFont::AbsoluteSpacing,
+                          bold && synthesizedBold ? kSyntheticBoldLetterSpacing : 0.0);
     font.setItalic(italic);
     font.setUnderline(false);
     font.setStrikeOut(false);
@@ -27,27 +36,21 @@ QFont MakeFont(const QString& family, int pixels, bool bold, bool italic) {
 
 OrderFonts MakeFonts(const QString& family, int pixels, bool tahoma) {
     OrderFonts fonts;
-    fonts.regular = MakeFont(family, pixels, false, false);
-    fonts.window = MakeFont(family, pixels, true, false);
-    fonts.total = MakeFont(family, pixels, true, true);
-    fonts.cardMarks = MakeFont(family, OrderFonts::PixelsForPoints(kCardMarksPoints), true, false);
+    fonts.regular = MakeFont(family, pixels, false, false, tahoma);
+    fonts.window = MakeFont(family, pixels, true, false, tahoma);
+    fonts.total = MakeFont(family, pixels, true, true, tahoma);
+    fonts.cardMarks =
+        MakeFont(family, OrderFonts::PixelsForPoints(kCardMarksPoints), true, false, tahoma);
     fonts.tahoma = tahoma;
     return fonts;
 }
 
-// The family name, or empty when either file is missing or unreadable.
+// The family name, or empty when the file is missing or unreadable.
 QString RegisterTahoma(const QString& fontDirectory) {
-    const QDir directory(fontDirectory);
-    QString family;
-    for (const char* file : {"tahoma.ttf", "tahomabd.ttf"}) {
-        const int id = QFontDatabase::addApplicationFont(directory.filePath(QLatin1String(file)));
-        const QStringList families = QFontDatabase::applicationFontFamilies(id);
-        if (id < 0 || families.isEmpty()) {
-            return {};
-        }
-        family = families.front();
-    }
-    return family;
+    const int id = QFontDatabase::addApplicationFont(
+        QDir(fontDirectory).filePath(QStringLiteral("tahoma.ttf")));
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    return id < 0 || families.isEmpty() ? QString() : families.front();
 }
 
 }  // namespace

@@ -6,8 +6,9 @@
 namespace zentrova::ui {
 
 // The fonts of the order window. The window was drawn for MS Sans Serif 8.25 pt at 96 dots per
-// inch; Wine's Tahoma has the same metrics closely enough that every fixed text fits its
-// control as it did there. Sizes are in pixels, so that the layout stays in logical pixels.
+// inch; Wine's Tahoma comes close enough that every fixed text fits its control as it did
+// there (bold is the regular face emboldened, see OrderFonts.cpp). Sizes are in pixels, so that
+// the layout stays in logical pixels.
 struct OrderFonts {
     QFont regular;    // 8.25 pt (11 px), normal weight
     QFont window;     // the window font: 8.25 pt, bold
