@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "core/BuildTexts.h"
+#include "ui/OrderFonts.h"
 #include "ui/ServiceInfoText.h"
 #include "ui/ServiceInfoWindow.h"
 
@@ -76,13 +77,9 @@ constexpr bool kWithTahoma = false;
 #endif
 
 void ServiceInfoWindowTest::initTestCase() {
-    if (kWithTahoma) {
-        for (const char* file : {"tahoma.ttf", "tahomabd.ttf"}) {
-            const QString path = QStringLiteral("/usr/share/wine/fonts/") + QLatin1String(file);
-            if (QFontDatabase::addApplicationFont(path) < 0) {
-                QSKIP("Wine's Tahoma (Debian package fonts-wine) is not installed");
-            }
-        }
+    // Registers Wine's Tahoma as the program does at start, when the package is installed.
+    if (kWithTahoma && !zentrova::ui::OrderFonts::Standard().tahoma) {
+        QSKIP("Wine's Tahoma (Debian package fonts-wine) is not installed");
     }
     QCOMPARE(QFontDatabase::families().contains(QStringLiteral("Tahoma")), kWithTahoma);
 }

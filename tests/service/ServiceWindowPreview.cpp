@@ -2,10 +2,10 @@
 //   service_window_preview [FILE.png]
 // With a file name it writes the window's picture there and ends; without one it stays open.
 #include <QApplication>
-#include <QFontDatabase>
 #include <QStyleFactory>
 #include <QTimer>
 
+#include "ui/OrderFonts.h"
 #include "ui/ServiceWindowHost.h"
 
 int main(int argc, char* argv[]) {
@@ -14,10 +14,7 @@ int main(int argc, char* argv[]) {
     if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"))) {
         QApplication::setStyle(classic);
     }
-    for (const char* file : {"tahoma.ttf", "tahomabd.ttf"}) {
-        QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/") +
-                                          QLatin1String(file));
-    }
+    zentrova::ui::OrderFonts::Standard();
     zentrova::ui::ServiceWindowHost host;
     host.Show();
     const QStringList arguments = QApplication::arguments();
