@@ -24,6 +24,11 @@ OrderProgram::OrderProgram() {
         QApplication::setStyle(classic);
     }
     window_ = std::make_unique<OrderWindow>(messageBoxes_);
+    printCommand_ =
+        std::make_unique<print::PrintCommand>(*window_, printService_, messageBoxes_, clock_);
+    connect(window_.get(), &OrderWindow::printRequested, this, [this] { printCommand_->Click(); });
+    connect(window_.get(), &OrderWindow::serviceInfoRequested, &serviceWindow_,
+            &ServiceWindowHost::Show);
     connect(window_.get(), &OrderWindow::unloaded, this, &OrderProgram::OrderWindowUnloaded);
     connect(window_.get(), &OrderWindow::exitRequested, this, &OrderProgram::End);
 }
@@ -40,6 +45,8 @@ void OrderProgram::Start() {
 
 void OrderProgram::OrderWindowUnloaded() {
     orderWindowUnloaded_ = true;
+    // A shown service window stays, and its "&OK" then closes it instead of hiding it.
+    serviceWindow_.OrderWindowClosed();
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window != window_.get() && !window->isVisible()) {
             window->close();

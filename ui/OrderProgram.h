@@ -3,9 +3,12 @@
 #include <QObject>
 #include <memory>
 
+#include "platform/CupsPrintService.h"
 #include "platform/QtMessageBoxService.h"
 #include "platform/SystemClock.h"
+#include "print/PrintCommand.h"
 #include "ui/OrderWindow.h"
+#include "ui/ServiceWindowHost.h"
 
 namespace zentrova::ui {
 
@@ -25,6 +28,7 @@ class OrderProgram final : public QObject {
     OrderWindow& Window() { return *window_; }
     platform::MessageBoxService& MessageBoxes() { return messageBoxes_; }
     platform::Clock& Clock() { return clock_; }
+    ServiceWindowHost& ServiceWindow() { return serviceWindow_; }
 
   signals:
     // The program is ending: its event loop stops next.
@@ -40,7 +44,10 @@ class OrderProgram final : public QObject {
 
     platform::QtMessageBoxService messageBoxes_;
     platform::SystemClock clock_;
+    platform::CupsPrintService printService_;
+    ServiceWindowHost serviceWindow_;
     std::unique_ptr<OrderWindow> window_;
+    std::unique_ptr<print::PrintCommand> printCommand_;
     bool orderWindowUnloaded_ = false;
     bool ending_ = false;
 };

@@ -32,8 +32,11 @@ for dependency in fonts-wine libqt6widgets6 libc6; do
     grep -q "$dependency" <<<"$depends" || fail "Depends lacks $dependency: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Recommends)" = cups ] || fail "the package does not recommend cups"
-dpkg-deb -c "$deb" | grep -q '\./usr/bin/zentrova-order$' || fail "the package lacks the program"
-dpkg-deb -c "$deb" | grep -q 'share/applications/zentrova-order.desktop$' || fail "no desktop entry"
+# Read whole before matching: grep -q would close the pipe early and, under pipefail, fail it.
+contents=$(dpkg-deb -c "$deb")
+grep -q '\./usr/bin/zentrova-order$' <<<"$contents" || fail "the package lacks the program"
+grep -q 'share/applications/zentrova-order.desktop$' <<<"$contents" || fail "no desktop entry"
+grep -q 'share/icons/hicolor/128x128/apps/zentrova-order.png$' <<<"$contents" || fail "no icon"
 # lintian prints E: lines for errors; warnings are reported but do not fail.
 report=$(lintian --allow-root "$deb" 2>&1 || true)
 echo "$report"
