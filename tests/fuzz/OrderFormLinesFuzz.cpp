@@ -108,11 +108,30 @@ bool IsControl(unsigned char c) {
     return c < 0x20 || c == 0x7f;
 }
 
-// A field as the form prints it inside one line: each control character as one blank, a CR LF
-// pair as one blank.
+// UTF-8 encodings of the C1 controls (U+0080 to U+009F) and of the line and paragraph
+// separators, which break lines as surely as a line feed.
+std::size_t UnicodeBreakAt(std::string_view text, std::size_t i) {
+    const std::string_view rest = text.substr(i);
+    if (rest.size() >= 2 && rest[0] == '\xC2' && static_cast<unsigned char>(rest[1]) >= 0x80 &&
+        static_cast<unsigned char>(rest[1]) <= 0x9F) {
+        return 2;
+    }
+    if (rest.starts_with("\xE2\x80\xA8") || rest.starts_with("\xE2\x80\xA9")) {
+        return 3;
+    }
+    return 0;
+}
+
+// A field as the form prints it inside one line: each control character (C0, DEL, C1) and each
+// Unicode line or paragraph separator as one blank, a CR LF pair as one blank.
 std::string OnOneLine(std::string_view text) {
     std::string line;
     for (std::size_t i = 0; i < text.size(); ++i) {
+        if (const std::size_t length = UnicodeBreakAt(text, i); length > 0) {
+            line += ' ';
+            i += length - 1;
+            continue;
+        }
         if (!IsControl(static_cast<unsigned char>(text[i]))) {
             line += text[i];
             continue;
@@ -265,8 +284,9 @@ void CheckForm(std::string_view input) {
               });
 
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        for (const char c : lines[i]) {
-            CheckRule(!IsControl(static_cast<unsigned char>(c)),
+        for (std::size_t k = 0; k < lines[i].size(); ++k) {
+            CheckRule(!IsControl(static_cast<unsigned char>(lines[i][k])) &&
+                          UnicodeBreakAt(lines[i], k) == 0,
                       "no line holds a line break or other control character", [&] {
                           return what + " gives line " + std::to_string(i + 1) + " " +
                                  Quoted(lines[i]);
