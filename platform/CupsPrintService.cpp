@@ -111,6 +111,26 @@ QString RefusedDescription(http_t* http, const cups_dest_t& dest, ipp_status_t s
         .arg(name, said, kNothingPrinted);
 }
 
+// Whether the server answered the document with success. cupsFinishDestDocument reports the
+// last error libcups recorded, which a connection that broke off before the answer leaves at
+// the success of the request before, so the answer itself is looked at.
+bool DocumentAccepted(http_t* http, const cups_dest_t& dest, QString& reason) {
+    char resource[HTTP_MAX_URI];
+    snprintf(resource, sizeof resource, "/printers/%s", dest.name);
+    ipp_t* response = cupsGetResponse(http, resource);
+    const bool accepted = response && ippGetStatusCode(response) <= IPP_STATUS_OK_CONFLICTING;
+    if (!accepted) {
+        const bool errorRecorded = cupsLastError() > IPP_STATUS_OK_CONFLICTING;
+        reason = response || errorRecorded
+                     ? AsSentence(LastCupsError())
+                     : QStringLiteral(
+                           "The connection to the print service broke off before it "
+                           "confirmed the job.");
+    }
+    ippDelete(response);
+    return accepted;
+}
+
 // A job that was created but not completely sent is cancelled, so that no half document
 // prints later. A fresh connection is used: the one that failed may be unusable.
 void CancelJob(const cups_dest_t& dest, int jobId) {
@@ -152,14 +172,17 @@ void CupsPrintService::EndDocument() {
         throw PrintFailure(RefusedDescription(http.get(), *dest, created));
     }
 
-    const bool sent =
+    QString reason;
+    bool sent =
         cupsStartDestDocument(http.get(), dest.get(), info.get(), jobId, kJobTitle,
                               CUPS_FORMAT_TEXT, 0, nullptr, 1) == HTTP_STATUS_CONTINUE &&
-        cupsWriteRequestData(http.get(), document.data(), document.size()) ==
-            HTTP_STATUS_CONTINUE &&
-        cupsFinishDestDocument(http.get(), dest.get(), info.get()) <= IPP_STATUS_OK_CONFLICTING;
+        cupsWriteRequestData(http.get(), document.data(), document.size()) == HTTP_STATUS_CONTINUE;
     if (!sent) {
-        const QString reason = AsSentence(LastCupsError());
+        reason = AsSentence(LastCupsError());
+    } else {
+        sent = DocumentAccepted(http.get(), *dest, reason);
+    }
+    if (!sent) {
         CancelJob(*dest, jobId);
         throw PrintFailure(QStringLiteral("Sending the order form to the printer \"%1\" failed: "
                                           "%2 The print job was cancelled, so nothing was "

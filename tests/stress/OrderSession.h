@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/OrderDetails.h"
+#include "core/OrderTotals.h"
+#include "platform/CupsPrintService.h"
+#include "platform/MessageBoxService.h"
+#include "print/PrintCommand.h"
+#include "tests/support/FixedClock.h"
+#include "tests/support/ScriptedMessageBox.h"
+#include "ui/OrderWindow.h"
+
+class QPushButton;
+
+namespace zentrova::testing {
+
+// Passes every call on to the real print service; a test may hook in after each line.
+class LineHook final : public platform::PrintService {
+  public:
+    explicit LineHook(platform::PrintService& real) : real_(real) {}
+    void PrintText(const std::string& text) override { real_.PrintText(text); }
+    void EndLine() override;
+    void EndDocument() override;
+
+    // Called with the number of lines ended so far in this document.
+    std::function<void(int)> afterLine;
+
+  private:
+    platform::PrintService& real_;
+    int lines_ = 0;
+};
+
+// The order window wired to the real CUPS print service as the program wires it, shown and
+// active; the message boxes are the given service's.
+class OrderSession {
+  public:
+    explicit OrderSession(platform::MessageBoxService& boxes);
+
+    ui::OrderWindow& Window() { return window_; }
+    platform::CupsPrintService& Printer() { return cups_; }
+    LineHook& Lines() { return lines_; }
+    QPushButton* Button(const char* name);
+    static constexpr CalendarDate kToday{2026, 12, 22};
+
+  private:
+    platform::MessageBoxService& boxes_;
+    ui::OrderWindow window_;
+    platform::CupsPrintService cups_;
+    LineHook lines_{cups_};
+    FixedClock clock_{kToday};
+    print::PrintCommand command_;
+};
+
+QString FocusedName();
+void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Key by key, as typed; letters beyond ASCII come as the text of their key events.
+void Type(const QString& text);
+// Tabs on until the named control has the focus; false if a whole round never reaches it.
+bool TabTo(const QString& name);
+
+// Types VisaOrder() into the window as the buyer would, with Tab, Space and the arrow keys,
+// ending in Comments1; false if a control was not reached. Leaving the copies asks the two
+// questions: answer both Yes for the amounts of VisaOrderTotals().
+bool TypeVisaOrder();
+// Scripts those two answers.
+void ExpectVisaQuestions(ScriptedMessageBox& boxes);
+
+// Everything of the entered order that the window shows: every text box's text and whether it
+// is enabled, every option button, the four amounts, and the caption of Cancel.
+QStringList EnteredOrder(const ui::OrderWindow& window);
+
+// The lines of a document as the server received it, without the line feed that ends each.
+std::vector<std::string> DocumentLines(const QByteArray& document);
+
+}  // namespace zentrova::testing
