@@ -17,12 +17,10 @@
 
 #include "tests/hidpi/WrappedText.h"
 #include "ui/OrderProgram.h"
-#include "ui/PictureBox.h"
 
 using zentrova::testing::WrappedLineCount;
 using zentrova::testing::WrappedTextBox;
 using zentrova::ui::OrderProgram;
-using zentrova::ui::PictureBox;
 
 namespace {
 
@@ -73,6 +71,22 @@ QHash<QString, Placement> PlacementsAtScaleOne() {
                                       fields[5].toInt()});
     }
     return placements;
+}
+
+// A window's client area as the X server shows it, cut from a screenshot of the whole screen.
+QImage ScreenOf(const QWidget& window) {
+    const QTemporaryDir folder;
+    const QString shot = folder.filePath(QStringLiteral("screen.png"));
+    Run(QStringLiteral("import"), {"-window", "root", shot});
+    const QImage screen(shot);
+    if (screen.size() != QSize(2560, 2048)) {
+        QTest::qFail("no screenshot of the whole screen (Debian package imagemagick)", __FILE__,
+                     __LINE__);
+        return {};
+    }
+    const QRect place = window.geometry();
+    return screen.copy(QRect(place.topLeft() * 2, place.size() * 2))
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 QRect OnWindow(const QWidget& control) {
@@ -166,16 +180,9 @@ void OrderWindowScale2Test::initTestCase() {
     QCOMPARE(window_->devicePixelRatioF(), qreal(kScale));
     QCoreApplication::processEvents();
 
-    // The whole screen as the X server holds it; the window's part of it is kept beside the
-    // test as order-window-scale2.png.
-    const QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    const QString shot = folder.filePath(QStringLiteral("screen.png"));
-    Run(QStringLiteral("import"), {"-window", "root", shot});
-    const QImage screen(shot);
-    QVERIFY2(!screen.isNull(), "no screenshot (Debian package imagemagick)");
-    QCOMPARE(screen.size(), QSize(2560, 2048));
-    screen_ = Rgb(screen.copy(Doubled(window_->geometry())));
+    // Kept beside the test as order-window-scale2.png, the picture of the window at scale 2.
+    screen_ = ScreenOf(*window_);
+    QVERIFY(!screen_.isNull());
     screen_.save(QDir::current().filePath(QStringLiteral("order-window-scale2.png")));
 }
 
@@ -348,42 +355,56 @@ void OrderWindowScale2Test::captionsAndStartingTextsStillFit() {
 }
 
 void OrderWindowScale2Test::picturesArePlainlyPixelDoubled_data() {
-    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("picture");  // empty: the window's background
     QTest::addColumn<QString>("resource");
+    QTest::addColumn<bool>("inServiceWindow");
     QTest::newRow("card marks Picture2") << "Picture2"
-                                         << ":/zentrova/card-marks.png";
-    QTest::newRow("dollar-sign background") << "Order"
-                                            << ":/zentrova/dollar-tile.png";
+                                         << ":/zentrova/card-marks.png" << false;
+    QTest::newRow("dollar-sign background") << ""
+                                            << ":/zentrova/dollar-tile.png" << false;
+    QTest::newRow("Palvarin logo Image1") << "Image1"
+                                          << ":/zentrova/palvarin-logo.png" << true;
 }
 
 // Every pixel of the source becomes a block of 2 x 2 pixels of the same colour on the screen,
-// without the blended edges of a smooth scaling; the background tile only where the panel
-// leaves it uncovered.
+// without the blended edges of a smooth scaling, wherever no other control covers it.
 void OrderWindowScale2Test::picturesArePlainlyPixelDoubled() {
-    QFETCH(QString, name);
+    QFETCH(QString, picture);
     QFETCH(QString, resource);
+    QFETCH(bool, inServiceWindow);
     const QImage source = Rgb(QImage(resource));
     QVERIFY(!source.isNull());
     const QImage doubled =
         source.scaled(source.size() * kScale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 
-    QPoint origin;
-    QWidget* surface = window_;
-    if (name != QLatin1String("Order")) {
-        auto* picture = qobject_cast<PictureBox*>(&Control(name));
-        QVERIFY(picture);
-        QCOMPARE(picture->Picture().size(), source.size());
-        surface = picture;
-        origin = picture->mapTo(window_, picture->contentsRect().topLeft());
+    QWidget* window = window_;
+    QImage screen = screen_;
+    if (inServiceWindow) {
+        qobject_cast<QPushButton*>(&Control("Command1"))->click();  // "Credit Card Info!"
+        window = program_->ServiceWindow().Window();
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCoreApplication::processEvents();
+        screen = ScreenOf(*window);
+        window->close();
+        QVERIFY(!screen.isNull());
     }
+    QWidget* surface = window;
+    QPoint origin;
+    if (!picture.isEmpty()) {
+        surface = window->findChild<QWidget*>(picture);
+        QVERIFY(surface);
+        origin = surface->mapTo(window, surface->contentsRect().topLeft());
+    }
+    QWidget* const uncoveredHit = surface == window ? nullptr : surface;
+
     QImage uncovered(doubled.size(), QImage::Format_Indexed8);
     uncovered.setColorCount(2);
     uncovered.fill(0);
     int shown = 0;
     for (int y = 0; y < source.height(); ++y) {
         for (int x = 0; x < source.width(); ++x) {
-            if (window_->childAt(origin + QPoint(x, y)) ==
-                (surface == window_ ? nullptr : surface)) {
+            if (window->childAt(origin + QPoint(x, y)) == uncoveredHit) {
                 ++shown;
                 for (int d = 0; d < kScale * kScale; ++d) {
                     uncovered.setPixel(x * kScale + d % kScale, y * kScale + d / kScale, 1);
@@ -392,7 +413,7 @@ void OrderWindowScale2Test::picturesArePlainlyPixelDoubled() {
         }
     }
     QVERIFY(shown > 0);
-    const QString differences = Differences(screen_, origin * kScale, doubled, uncovered);
+    const QString differences = Differences(screen, origin * kScale, doubled, uncovered);
     QVERIFY2(differences.isEmpty(), qPrintable(differences));
 }
 
