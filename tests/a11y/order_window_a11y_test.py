@@ -24,6 +24,7 @@ import unittest
 
 PROGRAM = None  # the program under test, from the command line
 pyatspi = None  # imported once the private buses are up: it connects as it loads
+GLib = None
 SESSION = None
 
 STARTUP_SECONDS = 30
@@ -237,14 +238,15 @@ def stop_on_terminate(signum, _frame):
 
 
 def setUpModule():
-    global SESSION, pyatspi
+    global SESSION, pyatspi, GLib
     SESSION = PrivateSession()
     signal.signal(signal.SIGTERM, stop_on_terminate)
     signal.signal(signal.SIGINT, stop_on_terminate)
     try:
         SESSION.start()
         import pyatspi as module  # Debian's python3-pyatspi
-        pyatspi = module
+        from gi.repository import GLib as glib
+        pyatspi, GLib = module, glib
     except BaseException:
         SESSION.stop()
         raise
@@ -318,7 +320,10 @@ class OrderWindowThroughAtSpi(unittest.TestCase):
 
     def windows(self):
         app = self.application()
-        return [w for w in app if w is not None] if app is not None else []
+        try:
+            return [w for w in app if w is not None] if app is not None else []
+        except GLib.GError:
+            return []  # a window went away while being listed
 
     def order_window(self):
         for window in self.windows():
@@ -363,9 +368,13 @@ class OrderWindowThroughAtSpi(unittest.TestCase):
         """Waits for a question's message box, checks that it reads as one, and answers it."""
         def box():
             for window in self.windows():
-                labels = [o for o in descendants(window) if o.getRole() == pyatspi.ROLE_LABEL]
-                if any(o.name == question or text_of(o) == question for o in labels):
-                    return window
+                try:
+                    labels = [o for o in descendants(window)
+                              if o.getRole() == pyatspi.ROLE_LABEL]
+                    if any(o.name == question or text_of(o) == question for o in labels):
+                        return window
+                except GLib.GError:
+                    continue  # a box that is closing: its objects are going away
             return None
         window = wait_for("the question " + question, box)
         self.assertIn(window.getRole(), [pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT])
