@@ -13,7 +13,7 @@ ZENTROVA_PACKAGES=(
     xvfb xauth xdotool imagemagick x11-utils
     locales-all clang libclang-rt-14-dev
     desktop-file-utils appstream lintian dpkg-dev file
-    python3-xlib
+    python3-xlib at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi dbus
 )
 
 zentrova_missing_packages() {

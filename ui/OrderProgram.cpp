@@ -5,6 +5,8 @@
 #include <QStyleFactory>
 #include <algorithm>
 
+#include "ui/AccessibleWindows.h"
+
 namespace zentrova::ui {
 namespace {
 
@@ -19,6 +21,7 @@ bool AnyWindowShown() {
 OrderProgram::OrderProgram() {
     // The program's own rule below decides when it ends.
     QApplication::setQuitOnLastWindowClosed(false);
+    InstallAccessibleWindowRoles();
     // The classic look the windows were drawn for: bevelled 3-D edges on light grey.
     if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"))) {
         QApplication::setStyle(classic);

@@ -74,7 +74,9 @@ class WindowTotalsDialogue final : public TotalsDialogue {
         : window_(window), messageBoxes_(messageBoxes), labels_(labels) {}
 
     void WriteLabel(AmountLabel label, const std::string& text) override {
-        labels_[static_cast<std::size_t>(label)]->setText(QString::fromStdString(text));
+        QLabel* amount = labels_[static_cast<std::size_t>(label)];
+        amount->setText(QString::fromStdString(text));
+        amount->setAccessibleDescription(amount->text());  // what a screen reader reads out
     }
     bool AskLivesInNewYork() override { return Ask(texts::kNewYorkQuestion, texts::kNewYorkTitle); }
     bool AskBuysSourceCode() override {
@@ -417,6 +419,11 @@ void OrderWindow::ApplyAccessibleNames() {
         QStringLiteral("The marks of VISA, MasterCard, American Express and Discover"));
     Picture3->setAccessibleDescription(QStringLiteral("A black line under the amounts"));
     Label5->setBuddy(Text1);
+    // A label's accessible name says what it is; its text reaches a screen reader as the
+    // description.
+    for (QLabel* label : {Label12, Label11, Label13}) {
+        label->setAccessibleDescription(label->text());
+    }
 }
 
 void OrderWindow::ConnectHandlers() {
@@ -474,6 +481,7 @@ void OrderWindow::Text1_LostFocus() {
         if (result.outcome == TotalsOutcome::CopiesOutOfRange) {
             for (QLabel* amount : {Label1, Label2, Label7, Label3}) {
                 amount->clear();
+                amount->setAccessibleDescription(QString());
             }
             messageBoxes_.Show(this, texts::kCopiesOutOfRangeText, texts::kCopiesOutOfRangeTitle,
                                platform::kOkExclamation);

@@ -80,7 +80,12 @@ ServiceInfoWindow::ServiceInfoWindow(QWidget* parent)
     // the button.
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(QPixmap(QStringLiteral(":/zentrova/palvarin-logo.png")));
+    // QLabel would smooth a picture up to a high-DPI screen; doubled pixels stay sharp.
+    const QPixmap logo(QStringLiteral(":/zentrova/palvarin-logo.png"));
+    const qreal ratio = devicePixelRatioF();
+    QPixmap sharp = logo.scaled(logo.size() * ratio, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    sharp.setDevicePixelRatio(ratio);
+    Image1->setPixmap(sharp);
     Image1->setGeometry(TwipsRect(60, 105, 3165, 1350));
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setAccessibleName(QStringLiteral("Palvarin logo"));
