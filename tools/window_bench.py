@@ -91,9 +91,9 @@ def main():
     start_base = statistics.median(r[0] for r in results["baseline"]) * 1000
     mem_program = statistics.median(r[1] for r in results["program"]) / 1024
     mem_base = statistics.median(r[1] for r in results["baseline"]) / 1024
-    print(f"| start-up to painted window | {start_program:.1f} ms | {start_base:.1f} ms | "
+    print(f"| start-up, exec to window painted (median of {args.runs}) | {start_program:.1f} ms | {start_base:.1f} ms | "
           f"{start_program / start_base:.2f}x | 1.3x |")
-    print(f"| peak resident memory | {mem_program:.1f} MiB | {mem_base:.1f} MiB | "
+    print(f"| peak resident memory (median of {args.runs}) | {mem_program:.1f} MiB | {mem_base:.1f} MiB | "
           f"{mem_program / mem_base:.2f}x | 1.2x |")
 
 
