@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <cups/cups.h>
@@ -24,6 +25,7 @@ using zentrova::OrderTotals;
 using zentrova::platform::MessageBoxResult;
 using zentrova::ui::OrderWindow;
 using namespace zentrova::testing;
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -104,10 +106,11 @@ void BadInputTest::pastedIntoEveryBoxPrintsTheFixedForm_data() {
     QTest::newRow("1 MB") << Megabyte();
     QTest::newRow("tab, form feed, escape, CR, LF")
         << QStringLiteral("tab\there form\ffeed escape\x1b[2J cr\rhere lf\nhere crlf\r\nend");
-    QTest::newRow("other controls and separators") << QString::fromUtf16(
-        u"nul\u0000 bell\u0007 del\u007f nel\u0085 csi\u009b "
-        u"ls\u2028ps\u2029 cr\r\r\nlf\n\n",
-        44);
+    // Sized by the view, so that the NUL counts.
+    constexpr std::u16string_view kControls =
+        u"nul\u0000 bell\u0007 del\u007f nel\u0085 csi\u009b ls\u2028ps\u2029 cr\r\r\nlf\n\n"sv;
+    QTest::newRow("other controls and separators")
+        << QString::fromUtf16(kControls.data(), qsizetype(kControls.size()));
     QTest::newRow("accents") << QStringLiteral("Zoë Müller, Ångström Façade, São Paulo, Łódź");
     QTest::newRow("CJK") << QStringLiteral("株式会社ゼントロバ 東京都千代田区 北京市 서울특별시");
     QTest::newRow("emoji") << QStringLiteral(

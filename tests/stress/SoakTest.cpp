@@ -111,14 +111,10 @@ void SoakTest::threeHundredPrintsFromOneWindow() {
 
     // 300 jobs, each complete, each the whole form.
     QCOMPARE(std::set<int>(jobIds.begin(), jobIds.end()).size(), size_t(kPrints));
-    QCOMPARE(WaitUntilFinished(StressServer(), jobIds.back()).state, int(IPP_JSTATE_COMPLETED));
-    std::map<int, int> states;
-    for (const JobRecord& job : AllJobs(StressServer())) states[job.id] = job.state;
     const QByteArray form = DocumentBytes(
         zentrova::BuildOrderFormLines(VisaOrder(), VisaOrderTotals(), OrderSession::kToday));
     for (const int jobId : jobIds) {
-        int state = states.count(jobId) ? states[jobId] : 0;
-        if (state != IPP_JSTATE_COMPLETED) state = WaitUntilFinished(StressServer(), jobId).state;
+        const int state = FinalJobState(jobId);
         QVERIFY2(state == IPP_JSTATE_COMPLETED,
                  qPrintable(QStringLiteral("job %1 in state %2").arg(jobId).arg(state)));
         QVERIFY2(KeptDocument(StressServer(), jobId) == form,

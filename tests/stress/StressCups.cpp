@@ -127,6 +127,31 @@ bool AddStressQueue() {
            RunCupsTool(StressServer(), QStringLiteral("lpadmin"), {QStringLiteral("-d"), queue});
 }
 
+int FinalJobState(int jobId) {
+    http_t* http = httpConnect2(StressServer().socket.toUtf8().constData(), ippPort(), nullptr,
+                                AF_UNSPEC, HTTP_ENCRYPTION_NEVER, 1, 30000, nullptr);
+    if (!http) return 0;
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0,
+                     "/jobs/%d", jobId);
+    int state = 0;
+    // A bound for a stuck job only; a job of one page takes well under a second.
+    QDeadlineTimer deadline(120 * 1000);
+    do {
+        if (state != 0) QThread::msleep(20);
+        ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                     "job-state");
+        ipp_t* response = cupsDoRequest(http, request, "/");
+        ipp_attribute_t* attribute = ippFindAttribute(response, "job-state", IPP_TAG_ENUM);
+        state = attribute ? ippGetInteger(attribute, 0) : 0;
+        ippDelete(response);
+    } while (state != 0 && state < IPP_JSTATE_CANCELED && !deadline.hasExpired());
+    httpClose(http);
+    return state;
+}
+
 bool PendingOrPrinted(int jobState) {
     return jobState == IPP_JSTATE_PENDING || jobState == IPP_JSTATE_HELD ||
            jobState == IPP_JSTATE_PROCESSING || jobState == IPP_JSTATE_STOPPED ||

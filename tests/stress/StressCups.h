@@ -24,6 +24,10 @@ bool StartStressServer();
 bool DeleteStressQueue();
 bool AddStressQueue();
 
+// The state of one job (ipp_jstate_t) asked of the server by its id, 0 when it knows none;
+// waits while the job is still to print. (A server's job list holds 500 jobs at most.)
+int FinalJobState(int jobId);
+
 // The states in which a job is still waiting to print or has printed.
 bool PendingOrPrinted(int jobState);
 
