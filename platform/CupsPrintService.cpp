@@ -9,25 +9,30 @@
 namespace zentrova::platform {
 namespace {
 
+using Cups = CupsLibrary::Functions;
+
 const QString kNothingPrinted = QStringLiteral("Nothing was printed.");
 
 struct HttpCloser {
-    void operator()(http_t* http) const { httpClose(http); }
+    const Cups* cups;
+    void operator()(http_t* http) const { cups->httpClose(http); }
 };
 using Connection = std::unique_ptr<http_t, HttpCloser>;
 
 struct DestinationFreer {
-    void operator()(cups_dest_t* dest) const { cupsFreeDests(1, dest); }
+    const Cups* cups;
+    void operator()(cups_dest_t* dest) const { cups->cupsFreeDests(1, dest); }
 };
 using Destination = std::unique_ptr<cups_dest_t, DestinationFreer>;
 
 struct DestinationInfoFreer {
-    void operator()(cups_dinfo_t* info) const { cupsFreeDestInfo(info); }
+    const Cups* cups;
+    void operator()(cups_dinfo_t* info) const { cups->cupsFreeDestInfo(info); }
 };
 using DestinationInfo = std::unique_ptr<cups_dinfo_t, DestinationInfoFreer>;
 
-QString LastCupsError() {
-    return QString::fromUtf8(cupsLastErrorString()).trimmed();
+QString LastCupsError(const Cups& cups) {
+    return QString::fromUtf8(cups.cupsLastErrorString()).trimmed();
 }
 
 // A sentence, so that the texts around it read on.
@@ -36,30 +41,31 @@ QString AsSentence(QString text) {
     return text;
 }
 
-Connection OpenConnection() {
-    return Connection(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                                   30000, nullptr));
+Connection OpenConnection(const Cups& cups) {
+    return Connection(cups.httpConnect2(cups.cupsServer(), cups.ippPort(), nullptr, AF_UNSPEC,
+                                        cups.cupsEncryption(), 1, 30000, nullptr),
+                      HttpCloser{&cups});
 }
 
 // libcups reports a server it cannot reach as a missing destination or a missing file, so
 // reachability is checked first, on the connection that is then used for the job.
-Connection ConnectToServer() {
-    Connection http = OpenConnection();
+Connection ConnectToServer(const Cups& cups) {
+    Connection http = OpenConnection(cups);
     if (!http) {
         throw PrintFailure(QStringLiteral("The print service cannot be reached (CUPS at %1), so "
                                           "nothing was printed. Check that the printing system "
                                           "of this computer is running, then press Print again.")
-                               .arg(QString::fromUtf8(cupsServer())));
+                               .arg(QString::fromUtf8(cups.cupsServer())));
     }
     return http;
 }
 
-Destination DefaultDestination(http_t* http) {
-    Destination dest(cupsGetNamedDest(http, nullptr, nullptr));
+Destination DefaultDestination(const Cups& cups, http_t* http) {
+    Destination dest(cups.cupsGetNamedDest(http, nullptr, nullptr), DestinationFreer{&cups});
     if (dest) return dest;
     // libcups's text says whether no default is set or which setting names a missing one.
-    const QString said = AsSentence(LastCupsError());
-    if (cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND) {
+    const QString said = AsSentence(LastCupsError(cups));
+    if (cups.cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND) {
         throw PrintFailure(QStringLiteral("The default printer cannot be found: %1 %2 Choose a "
                                           "default printer in the printer settings of this "
                                           "computer, then press Print again.")
@@ -71,34 +77,36 @@ Destination DefaultDestination(http_t* http) {
 }
 
 // The reason a queue gives for its state (the text of cupsreject -r, for one), or empty.
-QString PrinterStateMessage(http_t* http, const cups_dest_t& dest) {
+QString PrinterStateMessage(const Cups& cups, http_t* http, const cups_dest_t& dest) {
     char uri[HTTP_MAX_URI];
     if (const char* supported =
-            cupsGetOption("printer-uri-supported", dest.num_options, dest.options)) {
+            cups.cupsGetOption("printer-uri-supported", dest.num_options, dest.options)) {
         snprintf(uri, sizeof uri, "%s", supported);
     } else {
-        httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0,
-                         "/printers/%s", dest.name);
+        cups.httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0,
+                              "/printers/%s", dest.name);
     }
-    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
-                 "printer-state-message");
-    ipp_t* response = cupsDoRequest(http, request, "/");
+    ipp_t* request = cups.ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                      "printer-state-message");
+    ipp_t* response = cups.cupsDoRequest(http, request, "/");
     QString message;
-    if (ipp_attribute_t* attr = ippFindAttribute(response, "printer-state-message", IPP_TAG_TEXT)) {
-        message = QString::fromUtf8(ippGetString(attr, 0, nullptr)).trimmed();
+    if (ipp_attribute_t* attr =
+            cups.ippFindAttribute(response, "printer-state-message", IPP_TAG_TEXT)) {
+        message = QString::fromUtf8(cups.ippGetString(attr, 0, nullptr)).trimmed();
     }
-    ippDelete(response);
+    cups.ippDelete(response);
     return message;
 }
 
-QString RefusedDescription(http_t* http, const cups_dest_t& dest, ipp_status_t status) {
+QString RefusedDescription(const Cups& cups, http_t* http, const cups_dest_t& dest,
+                           ipp_status_t status) {
     const QString name = QString::fromUtf8(dest.name);
-    const QString said = AsSentence(LastCupsError());
+    const QString said = AsSentence(LastCupsError(cups));
     if (status == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS) {
         QString description = said;
-        const QString reason = PrinterStateMessage(http, dest);
+        const QString reason = PrinterStateMessage(cups, http, dest);
         if (!reason.isEmpty())
             description += QStringLiteral(" Reason given: %1").arg(AsSentence(reason));
         return description + QStringLiteral(
@@ -114,28 +122,28 @@ QString RefusedDescription(http_t* http, const cups_dest_t& dest, ipp_status_t s
 // Whether the server answered the document with success. cupsFinishDestDocument reports the
 // last error libcups recorded, which a connection that broke off before the answer leaves at
 // the success of the request before, so the answer itself is looked at.
-bool DocumentAccepted(http_t* http, const cups_dest_t& dest, QString& reason) {
+bool DocumentAccepted(const Cups& cups, http_t* http, const cups_dest_t& dest, QString& reason) {
     char resource[HTTP_MAX_URI];
     snprintf(resource, sizeof resource, "/printers/%s", dest.name);
-    ipp_t* response = cupsGetResponse(http, resource);
-    const bool accepted = response && ippGetStatusCode(response) <= IPP_STATUS_OK_CONFLICTING;
+    ipp_t* response = cups.cupsGetResponse(http, resource);
+    const bool accepted = response && cups.ippGetStatusCode(response) <= IPP_STATUS_OK_CONFLICTING;
     if (!accepted) {
-        const bool errorRecorded = cupsLastError() > IPP_STATUS_OK_CONFLICTING;
+        const bool errorRecorded = cups.cupsLastError() > IPP_STATUS_OK_CONFLICTING;
         reason = response || errorRecorded
-                     ? AsSentence(LastCupsError())
+                     ? AsSentence(LastCupsError(cups))
                      : QStringLiteral(
                            "The connection to the print service broke off before it "
                            "confirmed the job.");
     }
-    ippDelete(response);
+    cups.ippDelete(response);
     return accepted;
 }
 
 // A job that was created but not completely sent is cancelled, so that no half document
 // prints later. A fresh connection is used: the one that failed may be unusable.
-void CancelJob(const cups_dest_t& dest, int jobId) {
-    Connection http = OpenConnection();
-    if (http) cupsCancelJob2(http.get(), dest.name, jobId, 0);
+void CancelJob(const Cups& cups, const cups_dest_t& dest, int jobId) {
+    Connection http = OpenConnection(cups);
+    if (http) cups.cupsCancelJob2(http.get(), dest.name, jobId, 0);
 }
 
 }  // namespace
@@ -159,31 +167,35 @@ void CupsPrintService::Append(const std::string& text) {
 
 void CupsPrintService::EndDocument() {
     const std::string document = std::exchange(document_, std::string());
-    Connection http = ConnectToServer();
-    Destination dest = DefaultDestination(http.get());
+    const Cups& cups = cups_.Load();
+    Connection http = ConnectToServer(cups);
+    Destination dest = DefaultDestination(cups, http.get());
 
     // The destination API also sets up a printer the system has only discovered so far.
-    const DestinationInfo info(cupsCopyDestInfo(http.get(), dest.get()));
-    if (!info) throw PrintFailure(RefusedDescription(http.get(), *dest, cupsLastError()));
+    const DestinationInfo info(cups.cupsCopyDestInfo(http.get(), dest.get()),
+                               DestinationInfoFreer{&cups});
+    if (!info)
+        throw PrintFailure(RefusedDescription(cups, http.get(), *dest, cups.cupsLastError()));
     int jobId = 0;
     const ipp_status_t created =
-        cupsCreateDestJob(http.get(), dest.get(), info.get(), &jobId, kJobTitle, 0, nullptr);
+        cups.cupsCreateDestJob(http.get(), dest.get(), info.get(), &jobId, kJobTitle, 0, nullptr);
     if (created > IPP_STATUS_OK_CONFLICTING || jobId == 0) {
-        throw PrintFailure(RefusedDescription(http.get(), *dest, created));
+        throw PrintFailure(RefusedDescription(cups, http.get(), *dest, created));
     }
 
     QString reason;
     bool sent =
-        cupsStartDestDocument(http.get(), dest.get(), info.get(), jobId, kJobTitle,
-                              CUPS_FORMAT_TEXT, 0, nullptr, 1) == HTTP_STATUS_CONTINUE &&
-        cupsWriteRequestData(http.get(), document.data(), document.size()) == HTTP_STATUS_CONTINUE;
+        cups.cupsStartDestDocument(http.get(), dest.get(), info.get(), jobId, kJobTitle,
+                                   CUPS_FORMAT_TEXT, 0, nullptr, 1) == HTTP_STATUS_CONTINUE &&
+        cups.cupsWriteRequestData(http.get(), document.data(), document.size()) ==
+            HTTP_STATUS_CONTINUE;
     if (!sent) {
-        reason = AsSentence(LastCupsError());
+        reason = AsSentence(LastCupsError(cups));
     } else {
-        sent = DocumentAccepted(http.get(), *dest, reason);
+        sent = DocumentAccepted(cups, http.get(), *dest, reason);
     }
     if (!sent) {
-        CancelJob(*dest, jobId);
+        CancelJob(cups, *dest, jobId);
         throw PrintFailure(QStringLiteral("Sending the order form to the printer \"%1\" failed: "
                                           "%2 The print job was cancelled, so nothing was "
                                           "printed. Press Print again.")

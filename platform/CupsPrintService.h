@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
+#include "platform/CupsLibrary.h"
 #include "platform/PrintService.h"
 
 namespace zentrova::platform {
@@ -10,10 +12,15 @@ namespace zentrova::platform {
 // card number) and goes to the default destination, as libcups finds it (LPDEST, PRINTER,
 // lpoptions, then the server's default), as one text/plain job in UTF-8 with a line feed after
 // each line. A failure drops the document held so far, so that nothing of it prints, now or
-// with a later document; the next text starts a new document.
+// with a later document; the next text starts a new document. libcups is loaded by the first
+// end of document, so that the program starts without it.
 class CupsPrintService final : public PrintService {
   public:
     static constexpr const char* kJobTitle = "Zentrova! Order Form";
+
+    // Another file name of libcups serves tests of a missing printing system.
+    explicit CupsPrintService(std::string cupsFileName = CupsLibrary::kFileName)
+        : cups_(std::move(cupsFileName)) {}
 
     void PrintText(const std::string& text) override;
     void EndLine() override;
@@ -25,6 +32,7 @@ class CupsPrintService final : public PrintService {
   private:
     void Append(const std::string& text);
 
+    CupsLibrary cups_;
     std::string document_;
     int lastJobId_ = 0;
 };

@@ -31,6 +31,8 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for dependency in fonts-wine libqt6widgets6 libc6; do
     grep -q "$dependency" <<<"$depends" || fail "Depends lacks $dependency: $depends"
 done
+# The program opens libcups at the first print, so only the declared dependency brings it.
+grep -q 'libcups2 (>= 2\.4)' <<<"$depends" || fail "Depends lacks libcups2 (>= 2.4): $depends"
 [ "$(dpkg-deb -f "$deb" Recommends)" = cups ] || fail "the package does not recommend cups"
 # Read whole before matching: grep -q would close the pipe early and, under pipefail, fail it.
 contents=$(dpkg-deb -c "$deb")

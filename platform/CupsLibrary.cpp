@@ -1,0 +1,82 @@
+#include "platform/CupsLibrary.h"
+
+#include <dlfcn.h>
+
+#include <type_traits>
+#include <utility>
+
+#include "platform/PrintService.h"
+
+namespace zentrova::platform {
+namespace {
+
+const QString kNotInstalled = QStringLiteral(
+    "The printing system of this computer (CUPS, Debian package libcups2) is not installed, so "
+    "nothing was printed. Install it, then press Print again.");
+
+const QString kTooOld = QStringLiteral(
+    "The printing system of this computer (CUPS, Debian package libcups2) is too old or "
+    "incomplete, so nothing was printed. Install libcups2 2.4 or later, then press Print "
+    "again.");
+
+// Looks one function up; false when the library lacks it.
+template <typename Function>
+bool Resolve(void* library, const char* name, Function& function) {
+    static_assert(std::is_pointer_v<Function> &&
+                  std::is_function_v<std::remove_pointer_t<Function>>);
+    function = reinterpret_cast<Function>(dlsym(library, name));
+    return function != nullptr;
+}
+
+}  // namespace
+
+CupsLibrary::CupsLibrary(std::string fileName) : fileName_(std::move(fileName)) {}
+
+const CupsLibrary::Functions& CupsLibrary::Load() {
+    if (functions_) return *functions_;
+    // Local, so that none of its libraries' symbols can stand in for Qt's or ours.
+    void* library = dlopen(fileName_.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!library) throw PrintFailure(kNotInstalled);
+
+    Functions functions;
+    bool complete = true;
+    // The name given once, as the member and as the symbol looked up.
+#define ZENTROVA_RESOLVE(name) complete = Resolve(library, #name, functions.name) && complete
+    ZENTROVA_RESOLVE(cupsCancelJob2);
+    ZENTROVA_RESOLVE(cupsCopyDestInfo);
+    ZENTROVA_RESOLVE(cupsCreateDestJob);
+    ZENTROVA_RESOLVE(cupsDoRequest);
+    ZENTROVA_RESOLVE(cupsEncryption);
+    ZENTROVA_RESOLVE(cupsFreeDestInfo);
+    ZENTROVA_RESOLVE(cupsFreeDests);
+    ZENTROVA_RESOLVE(cupsGetNamedDest);
+    ZENTROVA_RESOLVE(cupsGetOption);
+    ZENTROVA_RESOLVE(cupsGetResponse);
+    ZENTROVA_RESOLVE(cupsLastError);
+    ZENTROVA_RESOLVE(cupsLastErrorString);
+    ZENTROVA_RESOLVE(cupsServer);
+    ZENTROVA_RESOLVE(cupsStartDestDocument);
+    ZENTROVA_RESOLVE(cupsWriteRequestData);
+    ZENTROVA_RESOLVE(httpAssembleURIf);
+    ZENTROVA_RESOLVE(httpClose);
+    ZENTROVA_RESOLVE(httpConnect2);
+    ZENTROVA_RESOLVE(ippAddString);
+    ZENTROVA_RESOLVE(ippDelete);
+    ZENTROVA_RESOLVE(ippFindAttribute);
+    ZENTROVA_RESOLVE(ippGetStatusCode);
+    ZENTROVA_RESOLVE(ippGetString);
+    ZENTROVA_RESOLVE(ippNewRequest);
+    ZENTROVA_RESOLVE(ippPort);
+#undef ZENTROVA_RESOLVE
+    if (!complete) {
+        // Nothing of it has run yet, so it can go again.
+        dlclose(library);
+        throw PrintFailure(kTooOld);
+    }
+    // The library stays loaded for the rest of the run: libcups keeps per-thread state whose
+    // clean-up runs from its own code when a thread ends.
+    functions_ = functions;
+    return *functions_;
+}
+
+}  // namespace zentrova::platform
