@@ -1,10 +1,14 @@
 #include "ui/TextBox.h"
 
 #include <QFocusEvent>
+#include <limits>
 
 namespace zentrova::ui {
 
-TextBox::TextBox(const QString& text, QWidget* parent) : QLineEdit(text, parent) {}
+TextBox::TextBox(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
+    // The boxes have no length limit: Qt's default of 32767 characters would cut a long paste.
+    setMaxLength(std::numeric_limits<int>::max());
+}
 
 // The signals follow the line edit's own handling, so that a handler's selection is the one
 // that stays.

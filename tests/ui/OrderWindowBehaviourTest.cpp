@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -43,6 +45,7 @@ class OrderWindowBehaviourTest : public QObject {
     void init();
     void cleanup();
 
+    void aLongPasteIsKeptWhole();
     void enteringATextBoxSelectsItsWholeText_data();
     void enteringATextBoxSelectsItsWholeText();
     void windowStartsWithCompanySelected();
@@ -141,6 +144,15 @@ void OrderWindowBehaviourTest::enteringATextBoxSelectsItsWholeText() {
     QCOMPARE(Box(box)->selectedText(), before);
     Type(QStringLiteral("Zoë"));
     QCOMPARE(Box(box)->text(), QStringLiteral("Zoë"));
+}
+
+void OrderWindowBehaviourTest::aLongPasteIsKeptWhole() {
+    // Beyond the 32,767 characters at which a plain line edit stops taking text.
+    const QString pasted(100000, QLatin1Char('x'));
+    QApplication::clipboard()->setText(pasted);
+    QCOMPARE(FocusedName(), QStringLiteral("Company"));
+    Press(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(Box("Company")->text().size(), pasted.size());
 }
 
 void OrderWindowBehaviourTest::windowStartsWithCompanySelected() {
