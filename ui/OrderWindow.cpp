@@ -15,6 +15,7 @@
 #include "ui/OptionButton.h"
 #include "ui/OrderWindowTexts.h"
 #include "ui/PictureBox.h"
+#include "ui/ResourcePicture.h"
 #include "ui/SelectAllText.h"
 #include "ui/TextBox.h"
 
@@ -109,7 +110,7 @@ OrderWindow::OrderWindow(platform::MessageBoxService& messageBoxes, const OrderF
     : QWidget(parent),
       messageBoxes_(messageBoxes),
       fonts_(fonts),
-      backgroundTile_(QStringLiteral(":/zentrova/dollar-tile.png")) {
+      backgroundTile_(ResourcePicture(QStringLiteral(":/zentrova/dollar-tile.png"))) {
     setObjectName(QStringLiteral("Order"));
     setWindowTitle(QStringLiteral("Order Form"));
     platform::MakeFixedToolWindow(*this, QRect(Px(435), Px(360), Px(8415), Px(6300)));
@@ -276,7 +277,7 @@ void OrderWindow::BuildPanelControls() {
     Picture2 = new PictureBox(PictureBox::Border::Sunken3D, panel);
     Picture2->setObjectName(QStringLiteral("Picture2"));
     Picture2->setFont(fonts_.cardMarks);
-    Picture2->SetPicture(QPixmap(QStringLiteral(":/zentrova/card-marks.png")));
+    Picture2->SetPicture(ResourcePicture(QStringLiteral(":/zentrova/card-marks.png")));
     Place(Picture2, panel, Twips(150, 5160, 4335, 780));
 
     Picture1 = new PictureBox(PictureBox::Border::None, panel);

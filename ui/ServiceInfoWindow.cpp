@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "core/BuildTexts.h"
+#include "ui/ResourcePicture.h"
 #include "ui/ServiceInfoText.h"
 
 // The pictures live in the ui library's resources; a static library's resources have to be
@@ -81,7 +82,7 @@ ServiceInfoWindow::ServiceInfoWindow(QWidget* parent)
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     // QLabel would smooth a picture up to a high-DPI screen; doubled pixels stay sharp.
-    const QPixmap logo(QStringLiteral(":/zentrova/palvarin-logo.png"));
+    const QPixmap logo = ResourcePicture(QStringLiteral(":/zentrova/palvarin-logo.png"));
     const qreal ratio = devicePixelRatioF();
     QPixmap sharp = logo.scaled(logo.size() * ratio, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     sharp.setDevicePixelRatio(ratio);

@@ -1,0 +1,13 @@
+#include "ui/ResourcePicture.h"
+
+#include <QImageReader>
+
+namespace zentrova::ui {
+
+QPixmap ResourcePicture(const QString& path) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
+}  // namespace zentrova::ui
