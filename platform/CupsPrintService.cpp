@@ -140,10 +140,11 @@ bool DocumentAccepted(const Cups& cups, http_t* http, const cups_dest_t& dest, Q
 }
 
 // A job that was created but not completely sent is cancelled, so that no half document
-// prints later. A fresh connection is used: the one that failed may be unusable.
-void CancelJob(const Cups& cups, const cups_dest_t& dest, int jobId) {
+// prints later. A fresh connection is used: the one that failed may be unusable. False when the
+// server could not be asked (it has stopped, say).
+bool CancelJob(const Cups& cups, const cups_dest_t& dest, int jobId) {
     Connection http = OpenConnection(cups);
-    if (http) cups.cupsCancelJob2(http.get(), dest.name, jobId, 0);
+    return http && cups.cupsCancelJob2(http.get(), dest.name, jobId, 0) == IPP_STATUS_OK;
 }
 
 }  // namespace
@@ -195,11 +196,19 @@ void CupsPrintService::EndDocument() {
         sent = DocumentAccepted(cups, http.get(), *dest, reason);
     }
     if (!sent) {
-        CancelJob(cups, *dest, jobId);
-        throw PrintFailure(QStringLiteral("Sending the order form to the printer \"%1\" failed: "
-                                          "%2 The print job was cancelled, so nothing was "
-                                          "printed. Press Print again.")
-                               .arg(QString::fromUtf8(dest->name), reason));
+        // Only a job the server confirmed as cancelled is said to be; one it never fully
+        // received does not print either way.
+        const QString outcome = CancelJob(cups, *dest, jobId)
+                                    ? QStringLiteral(
+                                          "The print job was cancelled, so nothing "
+                                          "was printed.")
+                                    : QStringLiteral(
+                                          "The print job never arrived whole, so "
+                                          "nothing was printed.");
+        throw PrintFailure(
+            QStringLiteral("Sending the order form to the printer \"%1\" failed: %2 %3 Press "
+                           "Print again.")
+                .arg(QString::fromUtf8(dest->name), reason, outcome));
     }
     lastJobId_ = jobId;
 }

@@ -231,7 +231,7 @@ void FaultTest::faultEndsInTheBoxAndNothingIsLost_data() {
         << QStringLiteral(
                "Sending the order form to the printer \"%1\" failed: The connection to "
                "the print service broke off before it confirmed the job. The print job "
-               "was cancelled, so nothing was printed. Press Print again.")
+               "never arrived whole, so nothing was printed. Press Print again.")
                .arg(queue);
 }
 
