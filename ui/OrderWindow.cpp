@@ -9,8 +9,8 @@
 
 #include "core/BuildTexts.h"
 #include "core/TotalsComputation.h"
-#include "core/TotalsDialogue.h"
 #include "platform/FixedToolWindow.h"
+#include "ui/ClassicPalette.h"
 #include "ui/CommandButton.h"
 #include "ui/OptionButton.h"
 #include "ui/OrderWindowTexts.h"
@@ -18,6 +18,7 @@
 #include "ui/ResourcePicture.h"
 #include "ui/SelectAllText.h"
 #include "ui/TextBox.h"
+#include "ui/WindowTotalsDialogue.h"
 
 namespace zentrova::ui {
 namespace {
@@ -31,69 +32,11 @@ QRect Twips(int left, int top, int width, int height) {
     return QRect(Px(left), Px(top), Px(width), Px(height));
 }
 
-const QColor kLightGrey(0xC0, 0xC0, 0xC0);  // the window's back colour and the 3-D face
-const QColor kDarkGrey(0x80, 0x80, 0x80);
-const QColor kWhite(0xFF, 0xFF, 0xFF);
-const QColor kBlack(0x00, 0x00, 0x00);
-const QColor kBlue(0x00, 0x00, 0xFF);
-
-// The classic light-grey desktop: 3-D face C0C0C0, white window background, black text.
-QPalette ClassicPalette() {
-    QPalette palette;
-    palette.setColor(QPalette::Window, kLightGrey);
-    palette.setColor(QPalette::Button, kLightGrey);
-    palette.setColor(QPalette::WindowText, kBlack);
-    palette.setColor(QPalette::ButtonText, kBlack);
-    palette.setColor(QPalette::Base, kWhite);
-    palette.setColor(QPalette::Text, kBlack);
-    palette.setColor(QPalette::Light, kWhite);
-    palette.setColor(QPalette::Midlight, QColor(0xDF, 0xDF, 0xDF));
-    palette.setColor(QPalette::Mid, QColor(0xA0, 0xA0, 0xA0));
-    palette.setColor(QPalette::Dark, kDarkGrey);
-    palette.setColor(QPalette::Shadow, kBlack);
-    palette.setColor(QPalette::Highlight, QColor(0x00, 0x00, 0x80));
-    palette.setColor(QPalette::HighlightedText, kWhite);
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
-        palette.setColor(QPalette::Disabled, role, kDarkGrey);
-    }
-    palette.setColor(QPalette::Disabled, QPalette::Base, kWhite);
-    return palette;
-}
-
 // PrintReorder and Cancel: flat buttons, a plain black edge on the window background.
 const QString kFlatButtonStyle = QStringLiteral(
     "QPushButton { background-color: #ffffff; color: #000000; border: 1px solid #000000; }"
     "QPushButton:default { border: 2px solid #000000; }"
     "QPushButton:pressed { background-color: #c0c0c0; }");
-
-// The window's side of the totals computation: each amount goes into its label at once; the
-// questions are modal message boxes over the window.
-class WindowTotalsDialogue final : public TotalsDialogue {
-  public:
-    WindowTotalsDialogue(QWidget& window, platform::MessageBoxService& messageBoxes,
-                         std::array<QLabel*, 4> labels)
-        : window_(window), messageBoxes_(messageBoxes), labels_(labels) {}
-
-    void WriteLabel(AmountLabel label, const std::string& text) override {
-        QLabel* amount = labels_[static_cast<std::size_t>(label)];
-        amount->setText(QString::fromStdString(text));
-        amount->setAccessibleDescription(amount->text());  // what a screen reader reads out
-    }
-    bool AskLivesInNewYork() override { return Ask(texts::kNewYorkQuestion, texts::kNewYorkTitle); }
-    bool AskBuysSourceCode() override {
-        return Ask(texts::kSourceCodeQuestion, texts::kSourceCodeTitle);
-    }
-
-  private:
-    bool Ask(const QString& question, const QString& title) {
-        return messageBoxes_.Show(&window_, question, title, platform::kYesNoQuestion) ==
-               platform::MessageBoxResult::Yes;
-    }
-
-    QWidget& window_;
-    platform::MessageBoxService& messageBoxes_;
-    std::array<QLabel*, 4> labels_;  // in the order of AmountLabel
-};
 
 std::string Utf8(const QLineEdit* box) {
     return box->text().toStdString();
@@ -114,7 +57,7 @@ OrderWindow::OrderWindow(platform::MessageBoxService& messageBoxes, const OrderF
     setObjectName(QStringLiteral("Order"));
     setWindowTitle(QStringLiteral("Order Form"));
     platform::MakeFixedToolWindow(*this, QRect(Px(435), Px(360), Px(8415), Px(6300)));
-    setPalette(ClassicPalette());
+    setPalette(classic::Palette());
     setAutoFillBackground(true);
     setFont(fonts_.window);
 
@@ -191,8 +134,8 @@ void OrderWindow::BuildWindowControls() {
                           Twips(3960, 3960, 1572, 285));
     for (TextBox* card : {CardName, CardNum, CardExp}) {
         QPalette palette = card->palette();
-        palette.setColor(QPalette::Active, QPalette::Text, kBlue);
-        palette.setColor(QPalette::Inactive, QPalette::Text, kBlue);
+        palette.setColor(QPalette::Active, QPalette::Text, classic::kBlue);
+        palette.setColor(QPalette::Inactive, QPalette::Text, classic::kBlue);
         card->setPalette(palette);
         card->setEnabled(false);
     }
@@ -262,8 +205,8 @@ void OrderWindow::BuildPanelControls() {
     Picture3 = new PictureBox(PictureBox::Border::Plain, panel);
     Picture3->setObjectName(QStringLiteral("Picture3"));
     QPalette rule = Picture3->palette();
-    rule.setColor(QPalette::Window, kBlack);
-    rule.setColor(QPalette::WindowText, kBlack);
+    rule.setColor(QPalette::Window, classic::kBlack);
+    rule.setColor(QPalette::WindowText, classic::kBlack);
     Picture3->setPalette(rule);
     Place(Picture3, panel, Twips(2556, 3552, 3216, 60));
 

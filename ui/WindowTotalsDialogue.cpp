@@ -1,0 +1,26 @@
+#include "ui/WindowTotalsDialogue.h"
+
+#include "ui/OrderWindowTexts.h"
+
+namespace zentrova::ui {
+
+void WindowTotalsDialogue::WriteLabel(AmountLabel label, const std::string& text) {
+    QLabel* amount = labels_[static_cast<std::size_t>(label)];
+    amount->setText(QString::fromStdString(text));
+    amount->setAccessibleDescription(amount->text());  // what a screen reader reads out
+}
+
+bool WindowTotalsDialogue::AskLivesInNewYork() {
+    return Ask(texts::kNewYorkQuestion, texts::kNewYorkTitle);
+}
+
+bool WindowTotalsDialogue::AskBuysSourceCode() {
+    return Ask(texts::kSourceCodeQuestion, texts::kSourceCodeTitle);
+}
+
+bool WindowTotalsDialogue::Ask(const QString& question, const QString& title) {
+    return messageBoxes_.Show(&window_, question, title, platform::kYesNoQuestion) ==
+           platform::MessageBoxResult::Yes;
+}
+
+}  // namespace zentrova::ui
