@@ -19,6 +19,7 @@
 #include "tests/print/PrivateCups.h"
 #include "tests/print/StepLog.h"
 #include "tests/support/ScriptedMessageBox.h"
+#include "tests/support/WindowDriving.h"
 #include "ui/OrderWindow.h"
 #include "ui/PictureBox.h"
 
@@ -34,36 +35,6 @@ using namespace zentrova::testing;
 namespace {
 
 const QString kFailureTitle = QStringLiteral("Unable To Print, Please Check Your Printer");
-
-QString FocusedName() {
-    const QWidget* focused = QApplication::focusWidget();
-    return focused ? focused->objectName() : QStringLiteral("(none)");
-}
-
-void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWidget* target = QApplication::focusWidget();
-    QTest::keyClick(target ? target : QApplication::activeWindow(), key, modifiers);
-    QCoreApplication::processEvents();
-}
-
-// Key by key, as typed; letters beyond ASCII come as the text of their key events.
-void Type(const QString& text) {
-    for (const QChar c : text) {
-        QWidget* target = QApplication::focusWidget();
-        if (c.unicode() < 128) {
-            QTest::keyClick(target, char(c.unicode()));
-        } else {
-            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
-    }
-    QCoreApplication::processEvents();
-}
-
-// Tabs on until the named control has the focus; false if a whole round never reaches it.
-bool TabTo(const QString& name) {
-    for (int presses = 0; presses < 60 && FocusedName() != name; ++presses) Key(Qt::Key_Tab);
-    return FocusedName() == name;
-}
 
 // The order window with the program's services for printing, wired as the program wires them.
 struct OrderPrinting {
@@ -133,19 +104,19 @@ void OrderWindowPrintTest::wholeVisaOrderTypedAndPrinted() {
     typeInto("DayPhone", expected.DayPhone, "518 555 0100");
     typeInto("FaxPhone", expected.FaxPhone, "518 555 0101");
     QVERIFY(TabTo(QStringLiteral("Option1")));
-    Key(Qt::Key_Space);
+    Press(Qt::Key_Space);
     expected.Option1 = true;
 
     // Leaving the number of copies asks the two questions.
     ExpectBothQuestionsAnsweredYes(program.boxes);
     typeInto("Text1", expected.Text1, "3");
-    Key(Qt::Key_Tab);
+    Press(Qt::Key_Tab);
     QCOMPARE(program.boxes.Asked().size(), size_t(2));
 
     QVERIFY(TabTo(QStringLiteral("Option4(0)")));
-    Key(Qt::Key_Right);  // VISA stands to the right of Check
+    Press(Qt::Key_Right);  // VISA stands to the right of Check
     QCOMPARE(FocusedName(), QStringLiteral("Option4(2)"));
-    Key(Qt::Key_Space);
+    Press(Qt::Key_Space);
     QVERIFY(window.findChild<QRadioButton*>(QStringLiteral("Option4(2)"))->isChecked());
     expected.Option4[2] = true;
     typeInto("CardName", expected.CardName, "ZOE MULLER");
@@ -155,7 +126,7 @@ void OrderWindowPrintTest::wholeVisaOrderTypedAndPrinted() {
     typeInto("Comments1", expected.Comments1, "Please send the manual too.");
 
     const int before = NewestJobId(MainServer());
-    Key(Qt::Key_Return);  // Enter in a text box presses Print
+    Press(Qt::Key_Return);  // Enter in a text box presses Print
 
     const OrderTotals shown{"$0.00", "    0.00", "    25.00", "$25.00"};
     const std::vector<std::string> lines = zentrova::BuildOrderFormLines(expected, shown, Today());
@@ -210,7 +181,7 @@ void OrderWindowPrintTest::rejectingQueueShowsTheBoxAndPrintWorksAfterwards() {
                 QVERIFY(!window.findChild<PictureBox*>(QStringLiteral("Picture2"))->isVisible());
                 QCOMPARE(picture1->DrawnTexts().size(), 1);
             });
-        Key(Qt::Key_Return);
+        Press(Qt::Key_Return);
         QCOMPARE(program.boxes.Asked().size(), size_t(1));
     }
     QVERIFY(JobsAfter(MainServer(), before).empty());

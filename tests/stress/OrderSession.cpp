@@ -36,11 +36,6 @@ QPushButton* OrderSession::Button(const char* name) {
     return window_.findChild<QPushButton*>(QLatin1String(name));
 }
 
-QString FocusedName() {
-    const QWidget* focused = QApplication::focusWidget();
-    return focused ? focused->objectName() : QStringLiteral("(none)");
-}
-
 void Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     if (!QApplication::activeWindow()) {
         // The offscreen platform activates no window again when a real message box closes,
@@ -52,26 +47,7 @@ void Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
             }
         }
     }
-    QWidget* target = QApplication::focusWidget();
-    QTest::keyClick(target ? target : QApplication::activeWindow(), key, modifiers);
-    QCoreApplication::processEvents();
-}
-
-void Type(const QString& text) {
-    for (const QChar c : text) {
-        QWidget* target = QApplication::focusWidget();
-        if (c.unicode() < 128) {
-            QTest::keyClick(target, char(c.unicode()));
-        } else {
-            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
-    }
-    QCoreApplication::processEvents();
-}
-
-bool TabTo(const QString& name) {
-    for (int presses = 0; presses < 60 && FocusedName() != name; ++presses) Key(Qt::Key_Tab);
-    return FocusedName() == name;
+    Press(key, modifiers);
 }
 
 bool TypeVisaOrder() {

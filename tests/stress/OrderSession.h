@@ -13,6 +13,7 @@
 #include "print/PrintCommand.h"
 #include "tests/support/FixedClock.h"
 #include "tests/support/ScriptedMessageBox.h"
+#include "tests/support/WindowDriving.h"
 #include "ui/OrderWindow.h"
 
 class QPushButton;
@@ -56,12 +57,9 @@ class OrderSession {
     print::PrintCommand command_;
 };
 
-QString FocusedName();
+// Press, after giving the order window back the activation that the offscreen platform does
+// not return to it when a real message box closes.
 void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-// Key by key, as typed; letters beyond ASCII come as the text of their key events.
-void Type(const QString& text);
-// Tabs on until the named control has the focus; false if a whole round never reaches it.
-bool TabTo(const QString& name);
 
 // Types VisaOrder() into the window as the buyer would, with Tab, Space and the arrow keys,
 // ending in Comments1; false if a control was not reached. Leaving the copies asks the two

@@ -3,7 +3,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "tests/ui/WindowDriving.h"
+#include "tests/support/WindowDriving.h"
 #include "ui/OrderProgram.h"
 
 using zentrova::testing::Find;

@@ -11,7 +11,7 @@
 #include "platform/QtMessageBoxService.h"
 #include "tests/support/ExpectedDialog.h"
 #include "tests/support/ScriptedMessageBox.h"
-#include "tests/ui/WindowDriving.h"
+#include "tests/support/WindowDriving.h"
 #include "ui/OrderWindow.h"
 
 using zentrova::platform::MessageBoxResult;

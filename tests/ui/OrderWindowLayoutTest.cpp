@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "tests/support/ScriptedMessageBox.h"
-#include "tests/ui/WindowDriving.h"
+#include "tests/support/WindowDriving.h"
 #include "ui/OrderFonts.h"
 #include "ui/OrderWindow.h"
 

@@ -53,4 +53,12 @@ inline void Type(const QString& text) {
     QCoreApplication::processEvents();
 }
 
+// Tabs on until the named control has the focus; false if a whole round never reaches it.
+inline bool TabTo(const QString& name) {
+    for (int presses = 0; presses < 60 && FocusedName() != name; ++presses) {
+        Press(Qt::Key_Tab);
+    }
+    return FocusedName() == name;
+}
+
 }  // namespace zentrova::testing
