@@ -1,8 +1,10 @@
 #include <QApplication>
 
+#include "platform/SessionBus.h"
 #include "ui/OrderProgram.h"
 
 int main(int argc, char* argv[]) {
+    zentrova::platform::UseNoSessionBusWhereNoneRuns();
     QApplication app(argc, argv);
     zentrova::ui::OrderProgram program;
     program.Start();

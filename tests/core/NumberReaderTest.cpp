@@ -8,6 +8,8 @@
 #include <ostream>
 #include <string>
 
+#include "tests/support/SkipPolicy.h"
+
 namespace zentrova {
 namespace {
 
@@ -20,7 +22,7 @@ void PrintTo(const ReadCase& c, std::ostream* os) {
     *os << '"' << c.text << "\" reads " << c.expected;
 }
 
-class ReadNumberTest : public testing::TestWithParam<ReadCase> {};
+class ReadNumberTest : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(ReadNumberTest, ReadsTheNumberAtTheStart) {
     const ReadCase& c = GetParam();
@@ -28,7 +30,7 @@ TEST_P(ReadNumberTest, ReadsTheNumberAtTheStart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReadNumberTest,
-                         testing::Values(
+                         ::testing::Values(
                              // The examples the order form relies on.
                              ReadCase{"12", 12}, ReadCase{"    0.00", 0}, ReadCase{"3 copies", 3},
                              ReadCase{"abc", 0}, ReadCase{"1,234.00", 1}, ReadCase{"", 0},
@@ -70,7 +72,9 @@ TEST(ReadNumber, HugeNumbersReadAsInfinityOfTheirSign) {
 TEST(ReadNumber, IgnoresACommaDecimalLocale) {
     const std::string previous = std::setlocale(LC_ALL, nullptr);
     if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
-        GTEST_SKIP() << "de_DE.UTF-8 is not installed (Debian package locales-all)";
+        const char* reason = "de_DE.UTF-8 is not installed (Debian package locales-all)";
+        if (zentrova::testing::SkipsAreFailures()) FAIL() << "cannot run: " << reason;
+        GTEST_SKIP() << reason;
     }
     const double pointed = ReadNumber("1.5");
     const double commaed = ReadNumber("1,5");

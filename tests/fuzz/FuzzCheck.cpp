@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "tests/support/SkipPolicy.h"
+
 namespace zentrova::fuzz {
 
 void FailRule(std::string_view rule, std::string_view detail) {
@@ -40,6 +42,8 @@ bool UseGermanLocale() {
         std::fprintf(stderr,
                      "note: locale de_DE.UTF-8 is not installed (Debian package "
                      "locales-all); the locale checks are skipped\n");
+        // Where the suite's packages are all installed, as in CI, that is a failure.
+        if (zentrova::testing::SkipsAreFailures()) std::abort();
         return true;
     }();
     (void)noticeShown;

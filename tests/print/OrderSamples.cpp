@@ -1,5 +1,7 @@
 #include "tests/print/OrderSamples.h"
 
+#include "core/BuildTexts.h"
+
 namespace zentrova::testing {
 
 OrderDetails VisaOrder() {
@@ -20,7 +22,7 @@ OrderDetails VisaOrder() {
     d.CardName = "ZOE MULLER";
     d.CardNum = "4111 1111 1111 1111";
     d.CardExp = "09/29";
-    d.Original = "For Credit Card orders, Visit www.palvarin.example.com";
+    d.Original = "For Credit Card orders, Visit " + BuildTexts::Configured().ServiceWebAddress;
     d.Comments1 = "Please send the manual too.";
     return d;
 }

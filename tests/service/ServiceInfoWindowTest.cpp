@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "core/BuildTexts.h"
+#include "tests/support/SkipPolicy.h"
 #include "ui/OrderFonts.h"
 #include "ui/ServiceInfoText.h"
 #include "ui/ServiceInfoWindow.h"
@@ -79,7 +80,7 @@ constexpr bool kWithTahoma = false;
 void ServiceInfoWindowTest::initTestCase() {
     // Registers Wine's Tahoma as the program does at start, when the package is installed.
     if (kWithTahoma && !zentrova::ui::OrderFonts::Standard().tahoma) {
-        QSKIP("Wine's Tahoma (Debian package fonts-wine) is not installed");
+        ZENTROVA_QSKIP("Wine's Tahoma (Debian package fonts-wine) is not installed");
     }
     QCOMPARE(QFontDatabase::families().contains(QStringLiteral("Tahoma")), kWithTahoma);
 }

@@ -7,9 +7,10 @@
 #   closing-ends-program.sh PROGRAM order-first     Esc closes the order window while the service
 #                                                   window is shown: that one stays open, and
 #                                                   its "&OK" then closes it and ends the program
-# Places on the screen come from the windows' layouts: the order window's client area is at
-# (29, 24) with "Credit Card Info!" at (413, 340), 146 x 34; the service window's client area is
-# at (108, 129) with "&OK" at (365, 272), 64 x 21.
+# It clicks at fixed places, so it runs on an X server of its own (tests/support/own-x-server.sh)
+# with no window manager. The places come from the windows' layouts: the order window's client
+# area is at (29, 24) with "Credit Card Info!" at (413, 340), 146 x 34; the service window's
+# client area is at (108, 129) with "&OK" at (365, 272), 64 x 21.
 set -u
 program=$1
 order=$2

@@ -6,11 +6,14 @@
 #include <QSet>
 #include <QTest>
 
+#include "core/BuildTexts.h"
 #include "tests/support/ScriptedMessageBox.h"
+#include "tests/support/SkipPolicy.h"
 #include "tests/support/WindowDriving.h"
 #include "ui/OrderFonts.h"
 #include "ui/OrderWindow.h"
 
+using zentrova::BuildTexts;
 using zentrova::platform::MessageBoxResult;
 using zentrova::testing::Find;
 using zentrova::testing::FocusedName;
@@ -236,7 +239,8 @@ void OrderWindowLayoutTest::windowOpensInItsStartingState() {
         {"CardName", "Name As It Appears On Credit Card"},
         {"CardNum", "Credit Card Number"},
         {"CardExp", "Card Expiration"},
-        {"Original", "For Credit Card orders, Visit www.palvarin.example.com"},
+        {"Original", "For Credit Card orders, Visit " +
+                         QString::fromStdString(BuildTexts::Configured().ServiceWebAddress)},
         {"Comments1", "Comments, Suggestions, Bugs?"},
     };
     for (const auto& [name, text] : startingTexts) {
@@ -272,8 +276,8 @@ void OrderWindowLayoutTest::fixedTextsFitTheirControls() {
     QFETCH(OrderFonts, fonts);
     ScriptedMessageBox boxes;
     OrderWindow window(boxes, fonts);
-    if (QTest::currentDataTag() == QLatin1String("Tahoma")) {
-        QVERIFY2(fonts.tahoma, "Wine's Tahoma (fonts-wine) is not installed");
+    if (QTest::currentDataTag() == QLatin1String("Tahoma") && !fonts.tahoma) {
+        ZENTROVA_QSKIP("Wine's Tahoma (Debian package fonts-wine) is not installed");
     }
     for (const char* name : {"Label12", "Label11", "Label13", "Label9", "Label5", "Label6",
                              "Label8", "Label4", "Label10"}) {

@@ -1,4 +1,5 @@
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
 #include <csignal>
@@ -17,8 +18,11 @@ class RealProgramTest : public QObject {
     void keysEndTheProgram_data();
     void keysEndTheProgram();
     void anOrderTypedByKeyboardAsksTheQuestionsThenEscEnds();
+    void runsAndEndsWithNoSessionBus_data();
+    void runsAndEndsWithNoSessionBus();
 
   private:
+    void StartProgram(const QProcessEnvironment& environment);
     QString XdoTool(const QStringList& arguments, bool mustSucceed = true);
     QString WaitForWindow(const QString& title);
     void WaitForKeyboardIn(const QString& window);
@@ -51,7 +55,11 @@ void RealProgramTest::cleanupTestCase() {
 }
 
 void RealProgramTest::init() {
-    program_.setProcessEnvironment(environment_);
+    StartProgram(environment_);
+}
+
+void RealProgramTest::StartProgram(const QProcessEnvironment& environment) {
+    program_.setProcessEnvironment(environment);
     program_.setProcessChannelMode(QProcess::ForwardedChannels);
     program_.start(QStringLiteral(ZENTROVA_PROGRAM), {});
     QVERIFY(program_.waitForStarted());
@@ -137,6 +145,33 @@ void RealProgramTest::anOrderTypedByKeyboardAsksTheQuestionsThenEscEnds() {
     // The keyboard is back in the order window, in the payment options after Text1.
     WaitForKeyboardIn(orderWindow_);
     XdoTool({"key", "Escape"});
+    ExpectProgramEnds();
+}
+
+// A machine without any session bus: none disabled on purpose, or none given and none running
+// where a user session keeps it. The program works and ends cleanly (under AddressSanitizer
+// too, which fails the exit status on a leak inside libdbus).
+void RealProgramTest::runsAndEndsWithNoSessionBus_data() {
+    QTest::addColumn<bool>("disabled");
+    QTest::newRow("bus disabled") << true;
+    QTest::newRow("no address, no user bus") << false;
+}
+
+void RealProgramTest::runsAndEndsWithNoSessionBus() {
+    QFETCH(bool, disabled);
+    cleanup();  // the program that init() started with the test's own settings
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    QProcessEnvironment environment = environment_;
+    if (disabled) {
+        environment.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    } else {
+        environment.remove("DBUS_SESSION_BUS_ADDRESS");
+        environment.insert("XDG_RUNTIME_DIR", runtime.path());
+    }
+    StartProgram(environment);
+    XdoTool({"type", "Acme Widgets"});
+    XdoTool({"key", "alt+e"});
     ExpectProgramEnds();
 }
 
