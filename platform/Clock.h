@@ -5,7 +5,7 @@
 namespace zentrova::platform {
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual CalendarDate Today() const = 0;
 };

@@ -33,10 +33,14 @@ bool Resolve(void* library, const char* name, Function& function) {
 CupsLibrary::CupsLibrary(std::string fileName) : fileName_(std::move(fileName)) {}
 
 const CupsLibrary::Functions& CupsLibrary::Load() {
-    if (functions_) return *functions_;
+    if (functions_) {
+        return *functions_;
+    }
     // Local, so that none of its libraries' symbols can stand in for Qt's or ours.
     void* library = dlopen(fileName_.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!library) throw PrintFailure(kNotInstalled);
+    if (!library) {
+        throw PrintFailure(kNotInstalled);
+    }
 
     Functions functions;
     bool complete = true;

@@ -6,6 +6,8 @@
 #include <memory>
 #include <utility>
 
+#include "platform/CupsLibrary.h"
+
 namespace zentrova::platform {
 namespace {
 
@@ -37,7 +39,9 @@ QString LastCupsError(const Cups& cups) {
 
 // A sentence, so that the texts around it read on.
 QString AsSentence(QString text) {
-    if (!text.isEmpty() && !text.endsWith('.')) text += '.';
+    if (!text.isEmpty() && !text.endsWith('.')) {
+        text += '.';
+    }
     return text;
 }
 
@@ -62,7 +66,9 @@ Connection ConnectToServer(const Cups& cups) {
 
 Destination DefaultDestination(const Cups& cups, http_t* http) {
     Destination dest(cups.cupsGetNamedDest(http, nullptr, nullptr), DestinationFreer{&cups});
-    if (dest) return dest;
+    if (dest) {
+        return dest;
+    }
     // libcups's text says whether no default is set or which setting names a missing one.
     const QString said = AsSentence(LastCupsError(cups));
     if (cups.cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND) {
@@ -107,8 +113,9 @@ QString RefusedDescription(const Cups& cups, http_t* http, const cups_dest_t& de
     if (status == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS) {
         QString description = said;
         const QString reason = PrinterStateMessage(cups, http, dest);
-        if (!reason.isEmpty())
+        if (!reason.isEmpty()) {
             description += QStringLiteral(" Reason given: %1").arg(AsSentence(reason));
+        }
         return description + QStringLiteral(
                                  " %1 Let the printer \"%2\" accept jobs again, or "
                                  "choose another default printer, then press Print "
@@ -149,6 +156,13 @@ bool CancelJob(const Cups& cups, const cups_dest_t& dest, int jobId) {
 
 }  // namespace
 
+CupsPrintService::CupsPrintService() : CupsPrintService(CupsLibrary::kFileName) {}
+
+CupsPrintService::CupsPrintService(std::string cupsFileName)
+    : cups_(std::make_unique<CupsLibrary>(std::move(cupsFileName))) {}
+
+CupsPrintService::~CupsPrintService() = default;
+
 void CupsPrintService::PrintText(const std::string& text) {
     Append(text);
 }
@@ -168,15 +182,16 @@ void CupsPrintService::Append(const std::string& text) {
 
 void CupsPrintService::EndDocument() {
     const std::string document = std::exchange(document_, std::string());
-    const Cups& cups = cups_.Load();
+    const Cups& cups = cups_->Load();
     Connection http = ConnectToServer(cups);
     Destination dest = DefaultDestination(cups, http.get());
 
     // The destination API also sets up a printer the system has only discovered so far.
     const DestinationInfo info(cups.cupsCopyDestInfo(http.get(), dest.get()),
                                DestinationInfoFreer{&cups});
-    if (!info)
+    if (!info) {
         throw PrintFailure(RefusedDescription(cups, http.get(), *dest, cups.cupsLastError()));
+    }
     int jobId = 0;
     const ipp_status_t created =
         cups.cupsCreateDestJob(http.get(), dest.get(), info.get(), &jobId, kJobTitle, 0, nullptr);

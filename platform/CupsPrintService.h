@@ -1,12 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
-#include <utility>
 
-#include "platform/CupsLibrary.h"
 #include "platform/PrintService.h"
 
 namespace zentrova::platform {
+
+class CupsLibrary;  // kept out of this header, so that libcups's declarations stay in platform
 
 // The print service over libcups. The document is held in memory only (the form carries the
 // card number) and goes to the default destination, as libcups finds it (LPDEST, PRINTER,
@@ -18,9 +19,12 @@ class CupsPrintService final : public PrintService {
   public:
     static constexpr const char* kJobTitle = "Zentrova! Order Form";
 
+    CupsPrintService();
     // Another file name of libcups serves tests of a missing printing system.
-    explicit CupsPrintService(std::string cupsFileName = CupsLibrary::kFileName)
-        : cups_(std::move(cupsFileName)) {}
+    explicit CupsPrintService(std::string cupsFileName);
+    ~CupsPrintService() override;
+    CupsPrintService(const CupsPrintService&) = delete;
+    CupsPrintService& operator=(const CupsPrintService&) = delete;
 
     void PrintText(const std::string& text) override;
     void EndLine() override;
@@ -32,7 +36,7 @@ class CupsPrintService final : public PrintService {
   private:
     void Append(const std::string& text);
 
-    CupsLibrary cups_;
+    std::unique_ptr<CupsLibrary> cups_;
     std::string document_;
     int lastJobId_ = 0;
 };

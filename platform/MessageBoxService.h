@@ -12,7 +12,7 @@ enum MessageBoxCode : int {
     kYesNo = 4,
     kIconQuestion = 32,
     kIconExclamation = 48,
-    kYesNoQuestion = kYesNo | kIconQuestion,  // 36: Yes and No, question icon, Yes default
+    kYesNoQuestion = kYesNo | kIconQuestion,      // 36: Yes and No, question icon, Yes default
     kOkExclamation = kOkOnly | kIconExclamation,  // 48: OK, exclamation icon
 };
 
@@ -20,7 +20,7 @@ enum class MessageBoxResult : int { Ok = 1, Yes = 6, No = 7 };
 
 // Every modal message box of the program goes through here, so that tests can answer them.
 class MessageBoxService {
-public:
+  public:
     virtual ~MessageBoxService() = default;
     virtual MessageBoxResult Show(QWidget* parent, const QString& text, const QString& title,
                                   int buttonCode) = 0;

@@ -15,7 +15,9 @@ bool Given(const char* variable) {
 
 // The bus of a systemd user session, where libdbus looks when no address is given.
 bool UserSessionBusRuns() {
-    if (!Given("XDG_RUNTIME_DIR")) return false;
+    if (!Given("XDG_RUNTIME_DIR")) {
+        return false;
+    }
     const std::string socket = std::string(std::getenv("XDG_RUNTIME_DIR")) + "/bus";
     struct stat status {};
     return ::stat(socket.c_str(), &status) == 0 && S_ISSOCK(status.st_mode);
@@ -24,7 +26,9 @@ bool UserSessionBusRuns() {
 }  // namespace
 
 void UseNoSessionBusWhereNoneRuns() {
-    if (Given("DBUS_SESSION_BUS_ADDRESS") || UserSessionBusRuns()) return;
+    if (Given("DBUS_SESSION_BUS_ADDRESS") || UserSessionBusRuns()) {
+        return;
+    }
     ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
 }
 

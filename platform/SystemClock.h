@@ -6,7 +6,7 @@ namespace zentrova::platform {
 
 // Today's date in the local time zone.
 class SystemClock final : public Clock {
-public:
+  public:
     CalendarDate Today() const override;
 };
 

@@ -11,9 +11,9 @@ namespace zentrova::print {
 
 // What the Print command asks of the order window.
 class OrderFormView {
-public:
+  public:
     virtual ~OrderFormView() = default;
-    virtual QWidget* Window() = 0;  // parent of the failure box
+    virtual QWidget* Window() = 0;     // parent of the failure box
     virtual void HideCardMarks() = 0;  // Picture2
     // Picture1: set the font size and fore colour, draw one line at the current text
     // position, which then moves to the start of the next line.

@@ -42,7 +42,9 @@ void PrintCommand::PrintOrderForm() {
     const std::vector<std::string> lines = BuildOrderFormLines(details, totals, clock_.Today());
 
     for (const std::string& line : lines) {
-        if (!line.empty()) printer_.PrintText(line);
+        if (!line.empty()) {
+            printer_.PrintText(line);
+        }
         printer_.EndLine();
     }
     printer_.EndDocument();

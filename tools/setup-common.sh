@@ -11,7 +11,7 @@ ZENTROVA_PACKAGES=(
     fonts-wine fonts-dejavu-core
     cups cups-client cups-bsd cups-filters poppler-utils
     xvfb xauth xdotool imagemagick x11-utils
-    locales-all clang libclang-rt-14-dev
+    locales-all clang libclang-rt-14-dev clang-format clang-tidy git python3
     desktop-file-utils appstream lintian dpkg-dev file
     python3-xlib at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi dbus
 )
@@ -44,6 +44,6 @@ zentrova_install_packages() {
 zentrova_build() {
     local build_dir=$1
     shift
-    cmake -S "$ZENTROVA_ROOT" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-    cmake --build "$build_dir" --parallel "$(nproc)"
+    cmake -S "$ZENTROVA_ROOT" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null &&
+        cmake --build "$build_dir" --parallel "$(nproc)"
 }
