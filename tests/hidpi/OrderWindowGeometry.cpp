@@ -8,8 +8,8 @@
 #include <QTest>
 #include <QTextStream>
 
+#include "app/OrderProgram.h"
 #include "tests/hidpi/WrappedText.h"
-#include "ui/OrderProgram.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -15,8 +15,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/OrderProgram.h"
 #include "tests/hidpi/WrappedText.h"
-#include "ui/OrderProgram.h"
 
 using zentrova::testing::WrappedLineCount;
 using zentrova::testing::WrappedTextBox;

@@ -20,8 +20,8 @@
 #include "tests/print/StepLog.h"
 #include "tests/support/ScriptedMessageBox.h"
 #include "tests/support/WindowDriving.h"
-#include "ui/OrderWindow.h"
-#include "ui/PictureBox.h"
+#include "ui/controls/PictureBox.h"
+#include "ui/order/OrderWindow.h"
 
 using zentrova::OrderDetails;
 using zentrova::OrderTotals;

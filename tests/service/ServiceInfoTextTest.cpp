@@ -2,7 +2,7 @@
 #include <QStringList>
 #include <QTest>
 
-#include "ui/ServiceInfoText.h"
+#include "ui/service/ServiceInfoText.h"
 
 using zentrova::ui::ServiceInformationText;
 

@@ -11,9 +11,9 @@
 
 #include "core/BuildTexts.h"
 #include "tests/support/SkipPolicy.h"
-#include "ui/OrderFonts.h"
-#include "ui/ServiceInfoText.h"
-#include "ui/ServiceInfoWindow.h"
+#include "ui/controls/OrderFonts.h"
+#include "ui/service/ServiceInfoText.h"
+#include "ui/service/ServiceInfoWindow.h"
 
 using zentrova::ui::ServiceInfoWindow;
 

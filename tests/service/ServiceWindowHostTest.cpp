@@ -7,8 +7,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "ui/ServiceInfoText.h"
-#include "ui/ServiceWindowHost.h"
+#include "ui/service/ServiceInfoText.h"
+#include "ui/service/ServiceWindowHost.h"
 
 using zentrova::ui::ServiceInfoWindow;
 using zentrova::ui::ServiceWindowHost;

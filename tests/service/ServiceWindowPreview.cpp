@@ -5,8 +5,8 @@
 #include <QStyleFactory>
 #include <QTimer>
 
-#include "ui/OrderFonts.h"
-#include "ui/ServiceWindowHost.h"
+#include "ui/controls/OrderFonts.h"
+#include "ui/service/ServiceWindowHost.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

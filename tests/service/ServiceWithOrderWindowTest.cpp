@@ -6,8 +6,8 @@
 #include <QTest>
 
 #include "tests/support/ScriptedMessageBox.h"
-#include "ui/OrderWindow.h"
-#include "ui/ServiceWindowHost.h"
+#include "ui/order/OrderWindow.h"
+#include "ui/service/ServiceWindowHost.h"
 
 using zentrova::testing::ScriptedMessageBox;
 using zentrova::ui::OrderWindow;

@@ -21,7 +21,7 @@
 #include "tests/stress/StressCups.h"
 #include "tests/support/ExpectedDialog.h"
 #include "tests/support/ScriptedMessageBox.h"
-#include "ui/PictureBox.h"
+#include "ui/controls/PictureBox.h"
 
 using zentrova::platform::MessageBoxResult;
 using zentrova::ui::OrderWindow;

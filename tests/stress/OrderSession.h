@@ -14,7 +14,7 @@
 #include "tests/support/FixedClock.h"
 #include "tests/support/ScriptedMessageBox.h"
 #include "tests/support/WindowDriving.h"
-#include "ui/OrderWindow.h"
+#include "ui/order/OrderWindow.h"
 
 class QPushButton;
 

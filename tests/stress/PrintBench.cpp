@@ -19,10 +19,10 @@
 #include <cstdio>
 #include <vector>
 
+#include "app/OrderProgram.h"
 #include "platform/CupsPrintService.h"
 #include "tests/print/OrderSamples.h"
 #include "tests/print/PrivateCups.h"
-#include "ui/OrderProgram.h"
 
 using namespace zentrova::testing;
 

@@ -18,7 +18,7 @@
 #include "tests/stress/OrderSession.h"
 #include "tests/stress/StressCups.h"
 #include "tests/support/ScriptedMessageBox.h"
-#include "ui/PictureBox.h"
+#include "ui/controls/PictureBox.h"
 
 using zentrova::ui::OrderWindow;
 using zentrova::ui::PictureBox;

@@ -3,8 +3,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "app/OrderProgram.h"
 #include "tests/support/WindowDriving.h"
-#include "ui/OrderProgram.h"
 
 using zentrova::testing::Find;
 using zentrova::testing::FocusedName;

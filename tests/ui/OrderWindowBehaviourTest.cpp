@@ -12,7 +12,7 @@
 #include "tests/support/ExpectedDialog.h"
 #include "tests/support/ScriptedMessageBox.h"
 #include "tests/support/WindowDriving.h"
-#include "ui/OrderWindow.h"
+#include "ui/order/OrderWindow.h"
 
 using zentrova::platform::MessageBoxResult;
 using zentrova::testing::AskedMessageBox;

@@ -10,8 +10,8 @@
 #include "tests/support/ScriptedMessageBox.h"
 #include "tests/support/SkipPolicy.h"
 #include "tests/support/WindowDriving.h"
-#include "ui/OrderFonts.h"
-#include "ui/OrderWindow.h"
+#include "ui/controls/OrderFonts.h"
+#include "ui/order/OrderWindow.h"
 
 using zentrova::BuildTexts;
 using zentrova::platform::MessageBoxResult;

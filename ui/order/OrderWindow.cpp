@@ -1,4 +1,4 @@
-#include "ui/OrderWindow.h"
+#include "ui/order/OrderWindow.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -10,15 +10,15 @@
 #include "core/BuildTexts.h"
 #include "core/TotalsComputation.h"
 #include "platform/FixedToolWindow.h"
-#include "ui/ClassicPalette.h"
-#include "ui/CommandButton.h"
-#include "ui/OptionButton.h"
-#include "ui/OrderWindowTexts.h"
-#include "ui/PictureBox.h"
-#include "ui/ResourcePicture.h"
-#include "ui/SelectAllText.h"
-#include "ui/TextBox.h"
-#include "ui/WindowTotalsDialogue.h"
+#include "ui/controls/ClassicPalette.h"
+#include "ui/controls/CommandButton.h"
+#include "ui/controls/OptionButton.h"
+#include "ui/controls/PictureBox.h"
+#include "ui/controls/ResourcePicture.h"
+#include "ui/controls/SelectAllText.h"
+#include "ui/controls/TextBox.h"
+#include "ui/order/OrderWindowTexts.h"
+#include "ui/order/WindowTotalsDialogue.h"
 
 namespace zentrova::ui {
 namespace {

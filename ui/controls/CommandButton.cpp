@@ -1,4 +1,4 @@
-#include "ui/CommandButton.h"
+#include "ui/controls/CommandButton.h"
 
 #include <QShortcutEvent>
 

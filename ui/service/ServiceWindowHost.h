@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QPointer>
 
-#include "ui/ServiceInfoWindow.h"
+#include "ui/service/ServiceInfoWindow.h"
 
 namespace zentrova::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/ClassicPalette.h"
+#include "ui/controls/ClassicPalette.h"
 
 namespace zentrova::ui::classic {
 

@@ -7,8 +7,8 @@
 #include "platform/QtMessageBoxService.h"
 #include "platform/SystemClock.h"
 #include "print/PrintCommand.h"
-#include "ui/OrderWindow.h"
-#include "ui/ServiceWindowHost.h"
+#include "ui/order/OrderWindow.h"
+#include "ui/service/ServiceWindowHost.h"
 
 namespace zentrova::ui {
 

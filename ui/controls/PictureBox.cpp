@@ -1,4 +1,4 @@
-#include "ui/PictureBox.h"
+#include "ui/controls/PictureBox.h"
 
 #include <QFontMetrics>
 #include <QPainter>

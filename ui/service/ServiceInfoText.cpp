@@ -1,4 +1,4 @@
-#include "ui/ServiceInfoText.h"
+#include "ui/service/ServiceInfoText.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "ui/ResourcePicture.h"
+#include "ui/controls/ResourcePicture.h"
 
 #include <QImageReader>
 

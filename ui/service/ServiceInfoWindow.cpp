@@ -1,4 +1,4 @@
-#include "ui/ServiceInfoWindow.h"
+#include "ui/service/ServiceInfoWindow.h"
 
 #include <QCloseEvent>
 #include <QFont>
@@ -9,8 +9,8 @@
 #include <QPushButton>
 
 #include "core/BuildTexts.h"
-#include "ui/ResourcePicture.h"
-#include "ui/ServiceInfoText.h"
+#include "ui/controls/ResourcePicture.h"
+#include "ui/service/ServiceInfoText.h"
 
 // The pictures live in the ui library's resources; a static library's resources have to be
 // pulled in by name, or the linker may leave them out.

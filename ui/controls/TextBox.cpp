@@ -1,4 +1,4 @@
-#include "ui/TextBox.h"
+#include "ui/controls/TextBox.h"
 
 #include <QFocusEvent>
 #include <limits>

@@ -8,7 +8,7 @@
 
 #include "platform/MessageBoxService.h"
 #include "print/OrderFormView.h"
-#include "ui/OrderFonts.h"
+#include "ui/controls/OrderFonts.h"
 
 class QGroupBox;
 class QLabel;

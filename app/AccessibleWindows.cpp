@@ -1,11 +1,11 @@
-#include "ui/AccessibleWindows.h"
+#include "app/AccessibleWindows.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QWidget>
 
-#include "ui/OrderWindow.h"
-#include "ui/ServiceInfoWindow.h"
+#include "ui/order/OrderWindow.h"
+#include "ui/service/ServiceInfoWindow.h"
 
 namespace zentrova::ui {
 namespace {

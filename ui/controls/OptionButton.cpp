@@ -1,4 +1,4 @@
-#include "ui/OptionButton.h"
+#include "ui/controls/OptionButton.h"
 
 #include <QFocusEvent>
 #include <algorithm>

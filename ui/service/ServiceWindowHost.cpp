@@ -1,4 +1,4 @@
-#include "ui/ServiceWindowHost.h"
+#include "ui/service/ServiceWindowHost.h"
 
 namespace zentrova::ui {
 

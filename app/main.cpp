@@ -1,7 +1,7 @@
 #include <QApplication>
 
+#include "app/OrderProgram.h"
 #include "platform/SessionBus.h"
-#include "ui/OrderProgram.h"
 
 int main(int argc, char* argv[]) {
     zentrova::platform::UseNoSessionBusWhereNoneRuns();

@@ -1,6 +1,6 @@
-#include "ui/WindowTotalsDialogue.h"
+#include "ui/order/WindowTotalsDialogue.h"
 
-#include "ui/OrderWindowTexts.h"
+#include "ui/order/OrderWindowTexts.h"
 
 namespace zentrova::ui {
 

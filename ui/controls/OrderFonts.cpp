@@ -1,4 +1,4 @@
-#include "ui/OrderFonts.h"
+#include "ui/controls/OrderFonts.h"
 
 #include <QDir>
 #include <QFontDatabase>

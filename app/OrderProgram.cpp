@@ -1,11 +1,11 @@
-#include "ui/OrderProgram.h"
+#include "app/OrderProgram.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QStyleFactory>
 #include <algorithm>
 
-#include "ui/AccessibleWindows.h"
+#include "app/AccessibleWindows.h"
 
 namespace zentrova::ui {
 namespace {

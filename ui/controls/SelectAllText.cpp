@@ -1,4 +1,4 @@
-#include "ui/SelectAllText.h"
+#include "ui/controls/SelectAllText.h"
 
 #include <QLineEdit>
 
