@@ -7,15 +7,15 @@
 #include "ui/order/OrderWindow.h"
 #include "ui/service/ServiceInfoWindow.h"
 
-namespace zentrova::ui {
+namespace zentrova::app {
 namespace {
 
 QAccessibleInterface* WindowRole(const QString& className, QObject* object) {
     if (object == nullptr || !object->isWidgetType()) {
         return nullptr;
     }
-    if (className == QLatin1String(OrderWindow::staticMetaObject.className()) ||
-        className == QLatin1String(ServiceInfoWindow::staticMetaObject.className())) {
+    if (className == QLatin1String(ui::OrderWindow::staticMetaObject.className()) ||
+        className == QLatin1String(ui::ServiceInfoWindow::staticMetaObject.className())) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     }
     return nullptr;
@@ -27,4 +27,4 @@ void InstallAccessibleWindowRoles() {
     QAccessible::installFactory(WindowRole);
 }
 
-}  // namespace zentrova::ui
+}  // namespace zentrova::app

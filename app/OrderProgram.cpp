@@ -6,8 +6,9 @@
 #include <algorithm>
 
 #include "app/AccessibleWindows.h"
+#include "ui/controls/ResourcePicture.h"
 
-namespace zentrova::ui {
+namespace zentrova::app {
 namespace {
 
 bool AnyWindowShown() {
@@ -16,9 +17,17 @@ bool AnyWindowShown() {
                        [](const QWidget* window) { return window->isVisible(); });
 }
 
+// The program's pictures and fonts, loaded before its first window is built.
+const ui::WindowFonts& LoadPicturesAndFonts() {
+    ui::LoadPictureResources();
+    return ui::WindowFonts::Standard();
+}
+
 }  // namespace
 
-OrderProgram::OrderProgram() {
+OrderProgram::OrderProgram(platform::MessageBoxService& messageBoxes, const platform::Clock& clock,
+                           platform::PrintService& printer)
+    : fonts_(LoadPicturesAndFonts()), serviceWindow_(fonts_) {
     // The program's own rule below decides when it ends.
     QApplication::setQuitOnLastWindowClosed(false);
     InstallAccessibleWindowRoles();
@@ -26,14 +35,14 @@ OrderProgram::OrderProgram() {
     if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"))) {
         QApplication::setStyle(classic);
     }
-    window_ = std::make_unique<OrderWindow>(messageBoxes_);
-    printCommand_ =
-        std::make_unique<print::PrintCommand>(*window_, printService_, messageBoxes_, clock_);
-    connect(window_.get(), &OrderWindow::printRequested, this, [this] { printCommand_->Click(); });
-    connect(window_.get(), &OrderWindow::serviceInfoRequested, &serviceWindow_,
-            &ServiceWindowHost::Show);
-    connect(window_.get(), &OrderWindow::unloaded, this, &OrderProgram::OrderWindowUnloaded);
-    connect(window_.get(), &OrderWindow::exitRequested, this, &OrderProgram::End);
+    window_ = std::make_unique<ui::OrderWindow>(messageBoxes, fonts_);
+    printCommand_ = std::make_unique<print::PrintCommand>(*window_, printer, messageBoxes, clock);
+    connect(window_.get(), &ui::OrderWindow::printRequested, this,
+            [this] { printCommand_->Click(); });
+    connect(window_.get(), &ui::OrderWindow::serviceInfoRequested, &serviceWindow_,
+            &ui::ServiceWindowHost::Show);
+    connect(window_.get(), &ui::OrderWindow::unloaded, this, &OrderProgram::OrderWindowUnloaded);
+    connect(window_.get(), &ui::OrderWindow::exitRequested, this, &OrderProgram::End);
 }
 
 OrderProgram::~OrderProgram() {
@@ -85,4 +94,4 @@ void OrderProgram::End() {
     QCoreApplication::exit(0);
 }
 
-}  // namespace zentrova::ui
+}  // namespace zentrova::app

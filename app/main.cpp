@@ -1,12 +1,14 @@
 #include <QApplication>
 
 #include "app/OrderProgram.h"
+#include "app/SystemServices.h"
 #include "platform/SessionBus.h"
 
 int main(int argc, char* argv[]) {
     zentrova::platform::UseNoSessionBusWhereNoneRuns();
     QApplication app(argc, argv);
-    zentrova::ui::OrderProgram program;
+    zentrova::app::SystemServices services;
+    zentrova::app::OrderProgram program(services.messageBoxes, services.clock, services.printer);
     program.Start();
     return QApplication::exec();
 }

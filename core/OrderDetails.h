@@ -28,6 +28,9 @@ struct OrderDetails {
     std::string CardExp;
     std::string Original;
     std::string Comments1;
+
+    // VISA or MasterCard: the card fields belong to the order.
+    bool PaysByCard() const { return Option4[2] || Option4[3]; }
 };
 
 }  // namespace zentrova

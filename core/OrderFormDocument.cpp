@@ -127,7 +127,7 @@ std::vector<std::string> BuildOrderFormLines(const OrderDetails& details, const 
     }
     lines.emplace_back();
 
-    if (details.Option4[2] || details.Option4[3]) {
+    if (details.PaysByCard()) {
         lines.push_back(Join({Blanks(18), "Name On Card", Blanks(10), field(details.CardName)}));
         lines.push_back(Join({Blanks(18), "Card Number:", Blanks(10), field(details.CardNum)}));
         lines.push_back(

@@ -26,6 +26,10 @@ bool AmountsInRange(double copies) {
            std::isfinite(std::fabs(price) + std::fabs(tax) + kSourceCodePrice);
 }
 
+float SourceCodeCharge(bool buysSourceCode) {
+    return buysSourceCode ? kSourceCodePrice : 0.0f;
+}
+
 class FixedAnswers final : public TotalsDialogue {
   public:
     FixedAnswers(bool livesInNewYork, bool buysSourceCode)
@@ -63,12 +67,12 @@ TotalsResult ComputeTotals(std::string_view copiesText, TotalsDialogue& dialogue
     }
     dialogue.WriteLabel(AmountLabel::Label2, totals.Label2);
 
-    const float source = dialogue.AskBuysSourceCode() ? kSourceCodePrice : 0.0f;
-    totals.Label7 = FormatPaddedAmount(source);
+    const float sourceCodeCharge = SourceCodeCharge(dialogue.AskBuysSourceCode());
+    totals.Label7 = FormatPaddedAmount(sourceCodeCharge);
     dialogue.WriteLabel(AmountLabel::Label7, totals.Label7);
 
     const float taxBack = static_cast<float>(ReadNumber(totals.Label2));
-    const float total = price + taxBack + source;
+    const float total = price + taxBack + sourceCodeCharge;
     totals.Label3 = FormatDollarAmount(total);
     dialogue.WriteLabel(AmountLabel::Label3, totals.Label3);
     return result;

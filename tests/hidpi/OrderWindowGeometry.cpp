@@ -9,11 +9,13 @@
 #include <QTextStream>
 
 #include "app/OrderProgram.h"
+#include "app/SystemServices.h"
 #include "tests/hidpi/WrappedText.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    zentrova::ui::OrderProgram program;
+    zentrova::app::SystemServices services;
+    zentrova::app::OrderProgram program(services.messageBoxes, services.clock, services.printer);
     program.Start();
     QWidget& window = program.Window();
     if (!QTest::qWaitForWindowExposed(&window)) {

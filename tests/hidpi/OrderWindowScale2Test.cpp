@@ -16,11 +16,13 @@
 #include <memory>
 
 #include "app/OrderProgram.h"
+#include "app/SystemServices.h"
 #include "tests/hidpi/WrappedText.h"
 
+using zentrova::app::OrderProgram;
+using zentrova::app::SystemServices;
 using zentrova::testing::WrappedLineCount;
 using zentrova::testing::WrappedTextBox;
-using zentrova::ui::OrderProgram;
 
 namespace {
 
@@ -162,6 +164,7 @@ class OrderWindowScale2Test : public QObject {
     QWidget& Control(const QString& name);
 
     QHash<QString, Placement> scaleOne_;
+    SystemServices services_;
     std::unique_ptr<OrderProgram> program_;
     QWidget* window_ = nullptr;
     QImage screen_;  // the window's client area as the X server shows it
@@ -173,7 +176,8 @@ void OrderWindowScale2Test::initTestCase() {
     QVERIFY(!scaleOne_.isEmpty());
 
     QApplication::setCursorFlashTime(0);  // a text cursor that stays put on both pictures
-    program_ = std::make_unique<OrderProgram>();
+    program_ =
+        std::make_unique<OrderProgram>(services_.messageBoxes, services_.clock, services_.printer);
     program_->Start();
     window_ = &program_->Window();
     QVERIFY(QTest::qWaitForWindowActive(window_));

@@ -12,10 +12,10 @@
 
 #include <cups/cups.h>
 
+#include "app/OrderProgram.h"
 #include "core/OrderFormDocument.h"
 #include "platform/CupsPrintService.h"
 #include "platform/SystemClock.h"
-#include "print/PrintCommand.h"
 #include "tests/print/PrivateCups.h"
 #include "tests/print/StepLog.h"
 #include "tests/support/ScriptedMessageBox.h"
@@ -27,7 +27,6 @@ using zentrova::OrderDetails;
 using zentrova::OrderTotals;
 using zentrova::platform::CupsPrintService;
 using zentrova::platform::MessageBoxResult;
-using zentrova::print::PrintCommand;
 using zentrova::ui::OrderWindow;
 using zentrova::ui::PictureBox;
 using namespace zentrova::testing;
@@ -36,20 +35,15 @@ namespace {
 
 const QString kFailureTitle = QStringLiteral("Unable To Print, Please Check Your Printer");
 
-// The order window with the program's services for printing, wired as the program wires them.
+// The program on the real print service and clock, with scripted message boxes.
 struct OrderPrinting {
-    OrderPrinting() {
-        QObject::connect(&window, &OrderWindow::printRequested, &window,
-                         [this] { command.Click(); });
-        window.show();
-        window.activateWindow();
-    }
+    OrderPrinting() { program.Start(); }
 
     ScriptedMessageBox boxes;
-    OrderWindow window{boxes};
     CupsPrintService printer;
     zentrova::platform::SystemClock clock;
-    PrintCommand command{window, printer, boxes, clock};
+    zentrova::app::OrderProgram program{boxes, clock, printer};
+    OrderWindow& window = program.Window();
 };
 
 // The buyer lives in New York and buys the source code.

@@ -11,11 +11,13 @@
 
 #include "core/BuildTexts.h"
 #include "tests/support/SkipPolicy.h"
-#include "ui/controls/OrderFonts.h"
+#include "ui/controls/ResourcePicture.h"
+#include "ui/controls/WindowFonts.h"
 #include "ui/service/ServiceInfoText.h"
 #include "ui/service/ServiceInfoWindow.h"
 
 using zentrova::ui::ServiceInfoWindow;
+using zentrova::ui::WindowFonts;
 
 namespace {
 
@@ -77,16 +79,24 @@ constexpr bool kWithTahoma = true;
 constexpr bool kWithTahoma = false;
 #endif
 
+// The fonts the program passes to its windows: Wine's Tahoma registered as at start when the
+// package is installed, or the fallback.
+const WindowFonts& Fonts() {
+    static const WindowFonts fonts =
+        kWithTahoma ? WindowFonts::Standard() : WindowFonts::Fallback();
+    return fonts;
+}
+
 void ServiceInfoWindowTest::initTestCase() {
-    // Registers Wine's Tahoma as the program does at start, when the package is installed.
-    if (kWithTahoma && !zentrova::ui::OrderFonts::Standard().tahoma) {
+    zentrova::ui::LoadPictureResources();
+    if (kWithTahoma && !Fonts().tahoma) {
         ZENTROVA_QSKIP("Wine's Tahoma (Debian package fonts-wine) is not installed");
     }
     QCOMPARE(QFontDatabase::families().contains(QStringLiteral("Tahoma")), kWithTahoma);
 }
 
 void ServiceInfoWindowTest::init() {
-    window_ = new ServiceInfoWindow();
+    window_ = new ServiceInfoWindow(Fonts());
 }
 
 void ServiceInfoWindowTest::cleanup() {

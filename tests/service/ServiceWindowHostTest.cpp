@@ -7,11 +7,14 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "ui/controls/ResourcePicture.h"
+#include "ui/controls/WindowFonts.h"
 #include "ui/service/ServiceInfoText.h"
 #include "ui/service/ServiceWindowHost.h"
 
 using zentrova::ui::ServiceInfoWindow;
 using zentrova::ui::ServiceWindowHost;
+using zentrova::ui::WindowFonts;
 
 namespace {
 
@@ -52,6 +55,7 @@ QString StartingText() {
 class ServiceWindowHostTest : public QObject {
     Q_OBJECT
   private slots:
+    void initTestCase();
     void cleanup();
 
     void manyPressesShowOneWindow();
@@ -66,12 +70,16 @@ class ServiceWindowHostTest : public QObject {
     void hostTakesItsWindowWithIt();
 };
 
+void ServiceWindowHostTest::initTestCase() {
+    zentrova::ui::LoadPictureResources();
+}
+
 void ServiceWindowHostTest::cleanup() {
     QCOMPARE(LoadedServiceWindows(), 0);
 }
 
 void ServiceWindowHostTest::manyPressesShowOneWindow() {
-    ServiceWindowHost host;
+    ServiceWindowHost host(WindowFonts::Standard());
     QVERIFY(!host.HasWindow());
     host.Show();
     QPointer<ServiceInfoWindow> first = host.Window();
@@ -85,7 +93,7 @@ void ServiceWindowHostTest::manyPressesShowOneWindow() {
 }
 
 void ServiceWindowHostTest::hiddenWindowIsShownAgainUnchanged() {
-    ServiceWindowHost host;
+    ServiceWindowHost host(WindowFonts::Standard());
     host.Show();
     ServiceInfoWindow* window = host.Window();
     QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -112,9 +120,8 @@ void ServiceWindowHostTest::hiddenWindowIsShownAgainUnchanged() {
 }
 
 void ServiceWindowHostTest::closeBoxForgetsWhatWasTyped() {
-    ServiceWindowHost host;
+    ServiceWindowHost host(WindowFonts::Standard());
     QSignalSpy closed(&host, &ServiceWindowHost::windowClosed);
-    QSignalSpy noneLeft(&host, &ServiceWindowHost::noWindowLeft);
     host.Show();
     QPointer<ServiceInfoWindow> first = host.Window();
     QVERIFY(QTest::qWaitForWindowExposed(first));
@@ -125,7 +132,6 @@ void ServiceWindowHostTest::closeBoxForgetsWhatWasTyped() {
     QVERIFY(!host.HasWindow());
     QCOMPARE(LoadedServiceWindows(), 0);
     QVERIFY(first.isNull());
-    QCOMPARE(noneLeft.count(), 0);  // the order window is still there
 
     host.Show();
     QVERIFY(host.HasWindow());
@@ -136,7 +142,7 @@ void ServiceWindowHostTest::closeBoxForgetsWhatWasTyped() {
 void ServiceWindowHostTest::otherWindowsStayUsableWhileItIsShown() {
     QLineEdit other;  // stands for any other window of the program
     other.show();
-    ServiceWindowHost host;
+    ServiceWindowHost host(WindowFonts::Standard());
     host.Show();
     QVERIFY(QTest::qWaitForWindowExposed(host.Window()));
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
@@ -148,8 +154,7 @@ void ServiceWindowHostTest::otherWindowsStayUsableWhileItIsShown() {
 }
 
 void ServiceWindowHostTest::orderWindowClosingClosesAHiddenWindow() {
-    ServiceWindowHost host;
-    QSignalSpy noneLeft(&host, &ServiceWindowHost::noWindowLeft);
+    ServiceWindowHost host(WindowFonts::Standard());
     host.Show();
     PressOk(host.Window());
     QCOMPARE(LoadedServiceWindows(), 1);
@@ -157,7 +162,6 @@ void ServiceWindowHostTest::orderWindowClosingClosesAHiddenWindow() {
     host.OrderWindowClosed();
     QVERIFY(!host.HasWindow());
     QCOMPARE(LoadedServiceWindows(), 0);
-    QCOMPARE(noneLeft.count(), 1);
 }
 
 void ServiceWindowHostTest::orderWindowClosingLeavesAShownWindowOpen_data() {
@@ -168,15 +172,13 @@ void ServiceWindowHostTest::orderWindowClosingLeavesAShownWindowOpen_data() {
 
 void ServiceWindowHostTest::orderWindowClosingLeavesAShownWindowOpen() {
     QFETCH(bool, byCloseBox);
-    ServiceWindowHost host;
-    QSignalSpy noneLeft(&host, &ServiceWindowHost::noWindowLeft);
+    ServiceWindowHost host(WindowFonts::Standard());
     host.Show();
     ServiceInfoWindow* window = host.Window();
     QVERIFY(QTest::qWaitForWindowExposed(window));
 
     host.OrderWindowClosed();
     QVERIFY(window->isVisible());
-    QCOMPARE(noneLeft.count(), 0);
 
     if (byCloseBox) {
         window->windowHandle()->close();
@@ -185,15 +187,19 @@ void ServiceWindowHostTest::orderWindowClosingLeavesAShownWindowOpen() {
     }
     QVERIFY(!host.HasWindow());
     QCOMPARE(LoadedServiceWindows(), 0);
-    QCOMPARE(noneLeft.count(), 1);
 }
 
+// A window first opened after the order window has gone would be left behind once hidden, so its
+// "&OK" closes it.
 void ServiceWindowHostTest::orderWindowClosingWithoutAServiceWindowLeavesNone() {
-    ServiceWindowHost host;
-    QSignalSpy noneLeft(&host, &ServiceWindowHost::noWindowLeft);
+    ServiceWindowHost host(WindowFonts::Standard());
     host.OrderWindowClosed();
-    QCOMPARE(noneLeft.count(), 1);
     QVERIFY(!host.HasWindow());
+    host.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(host.Window()));
+    PressOk(host.Window());
+    QVERIFY(!host.HasWindow());
+    QCOMPARE(LoadedServiceWindows(), 0);
 }
 
 void ServiceWindowHostTest::hostTakesItsWindowWithIt_data() {
@@ -207,7 +213,7 @@ void ServiceWindowHostTest::hostTakesItsWindowWithIt() {
     QFETCH(QString, state);
     QPointer<ServiceInfoWindow> window;
     {
-        ServiceWindowHost host;
+        ServiceWindowHost host(WindowFonts::Standard());
         host.Show();
         window = host.Window();
         if (state == QLatin1String("hidden")) {

@@ -5,7 +5,8 @@
 #include <QStyleFactory>
 #include <QTimer>
 
-#include "ui/controls/OrderFonts.h"
+#include "ui/controls/ResourcePicture.h"
+#include "ui/controls/WindowFonts.h"
 #include "ui/service/ServiceWindowHost.h"
 
 int main(int argc, char* argv[]) {
@@ -14,8 +15,8 @@ int main(int argc, char* argv[]) {
     if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"))) {
         QApplication::setStyle(classic);
     }
-    zentrova::ui::OrderFonts::Standard();
-    zentrova::ui::ServiceWindowHost host;
+    zentrova::ui::LoadPictureResources();
+    zentrova::ui::ServiceWindowHost host(zentrova::ui::WindowFonts::Standard());
     host.Show();
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() > 1) {

@@ -5,10 +5,13 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "app/OrderProgram.h"
+#include "platform/CupsPrintService.h"
+#include "tests/support/FixedClock.h"
 #include "tests/support/ScriptedMessageBox.h"
-#include "ui/order/OrderWindow.h"
-#include "ui/service/ServiceWindowHost.h"
 
+using zentrova::app::OrderProgram;
+using zentrova::testing::FixedClock;
 using zentrova::testing::ScriptedMessageBox;
 using zentrova::ui::OrderWindow;
 using zentrova::ui::ServiceInfoWindow;
@@ -27,7 +30,7 @@ int LoadedServiceWindows() {
 
 }  // namespace
 
-// The service window beside the real order window, joined the way the program joins them.
+// The service window beside the order window in the program, and the program's end.
 class ServiceWithOrderWindowTest : public QObject {
     Q_OBJECT
   private slots:
@@ -44,24 +47,24 @@ class ServiceWithOrderWindowTest : public QObject {
     void PressCancel();
 
     ScriptedMessageBox* boxes_ = nullptr;  // no message box is expected here
-    QPointer<OrderWindow> order_;
+    FixedClock clock_{{2026, 12, 22}};
+    zentrova::platform::CupsPrintService printer_;  // nothing is printed here
+    OrderProgram* program_ = nullptr;
+    OrderWindow* order_ = nullptr;
     ServiceWindowHost* host_ = nullptr;
 };
 
 void ServiceWithOrderWindowTest::init() {
     boxes_ = new ScriptedMessageBox();
-    order_ = new OrderWindow(*boxes_);
-    host_ = new ServiceWindowHost();
-    connect(order_, &OrderWindow::serviceInfoRequested, host_, &ServiceWindowHost::Show);
-    connect(order_, &OrderWindow::unloaded, host_, &ServiceWindowHost::OrderWindowClosed);
-    order_->show();
-    order_->activateWindow();
+    program_ = new OrderProgram(*boxes_, clock_, printer_);
+    order_ = &program_->Window();
+    host_ = &program_->ServiceWindow();
+    program_->Start();
     QVERIFY(QTest::qWaitForWindowActive(order_));
 }
 
 void ServiceWithOrderWindowTest::cleanup() {
-    delete host_;
-    delete order_;
+    delete program_;
     delete boxes_;
     QCOMPARE(LoadedServiceWindows(), 0);
 }
@@ -108,7 +111,7 @@ void ServiceWithOrderWindowTest::orderWindowTakesInputWhileTheServiceWindowIsSho
 }
 
 void ServiceWithOrderWindowTest::cancelInTheOrderWindowClosesAHiddenServiceWindow() {
-    QSignalSpy noneLeft(host_, &ServiceWindowHost::noWindowLeft);
+    QSignalSpy ended(program_, &OrderProgram::ended);
     PressCreditCardInfo();
     QTest::mouseClick(host_->Window()->findChild<QPushButton*>(QStringLiteral("Command1")),
                       Qt::LeftButton);
@@ -119,11 +122,11 @@ void ServiceWithOrderWindowTest::cancelInTheOrderWindowClosesAHiddenServiceWindo
     QVERIFY(!order_->isVisible());
     QVERIFY(!host_->HasWindow());
     QCOMPARE(LoadedServiceWindows(), 0);
-    QCOMPARE(noneLeft.count(), 1);
+    QCOMPARE(ended.count(), 1);
 }
 
 void ServiceWithOrderWindowTest::cancelInTheOrderWindowLeavesAShownServiceWindowOpen() {
-    QSignalSpy noneLeft(host_, &ServiceWindowHost::noWindowLeft);
+    QSignalSpy ended(program_, &OrderProgram::ended);
     PressCreditCardInfo();
     ServiceInfoWindow* service = host_->Window();
 
@@ -131,11 +134,11 @@ void ServiceWithOrderWindowTest::cancelInTheOrderWindowLeavesAShownServiceWindow
     PressCancel();
     QVERIFY(!order_->isVisible());
     QVERIFY(service->isVisible());
-    QCOMPARE(noneLeft.count(), 0);
+    QCOMPARE(ended.count(), 0);
 
     QTest::mouseClick(service->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
     QVERIFY(!host_->HasWindow());
-    QCOMPARE(noneLeft.count(), 1);
+    QTRY_COMPARE(ended.count(), 1);  // once the closed window has gone
 }
 
 QTEST_MAIN(ServiceWithOrderWindowTest)

@@ -24,16 +24,12 @@ void LineHook::EndDocument() {
     real_.EndDocument();
 }
 
-OrderSession::OrderSession(platform::MessageBoxService& boxes)
-    : boxes_(boxes), window_(boxes), command_(window_, lines_, boxes_, clock_) {
-    QObject::connect(&window_, &ui::OrderWindow::printRequested, &window_,
-                     [this] { command_.Click(); });
-    window_.show();
-    window_.activateWindow();
+OrderSession::OrderSession(platform::MessageBoxService& boxes) : program_(boxes, clock_, lines_) {
+    program_.Start();
 }
 
 QPushButton* OrderSession::Button(const char* name) {
-    return window_.findChild<QPushButton*>(QLatin1String(name));
+    return Window().findChild<QPushButton*>(QLatin1String(name));
 }
 
 void Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {

@@ -6,15 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "app/OrderProgram.h"
 #include "core/OrderDetails.h"
 #include "core/OrderTotals.h"
 #include "platform/CupsPrintService.h"
 #include "platform/MessageBoxService.h"
-#include "print/PrintCommand.h"
 #include "tests/support/FixedClock.h"
 #include "tests/support/ScriptedMessageBox.h"
 #include "tests/support/WindowDriving.h"
-#include "ui/order/OrderWindow.h"
 
 class QPushButton;
 
@@ -36,25 +35,23 @@ class LineHook final : public platform::PrintService {
     int lines_ = 0;
 };
 
-// The order window wired to the real CUPS print service as the program wires it, shown and
-// active; the message boxes are the given service's.
+// The program on the real CUPS print service, its order window shown and active; the message
+// boxes are the given service's, and every printed line passes the hook.
 class OrderSession {
   public:
     explicit OrderSession(platform::MessageBoxService& boxes);
 
-    ui::OrderWindow& Window() { return window_; }
+    ui::OrderWindow& Window() { return program_.Window(); }
     platform::CupsPrintService& Printer() { return cups_; }
     LineHook& Lines() { return lines_; }
     QPushButton* Button(const char* name);
     static constexpr CalendarDate kToday{2026, 12, 22};
 
   private:
-    platform::MessageBoxService& boxes_;
-    ui::OrderWindow window_;
     platform::CupsPrintService cups_;
     LineHook lines_{cups_};
     FixedClock clock_{kToday};
-    print::PrintCommand command_;
+    app::OrderProgram program_;
 };
 
 // Press, after giving the order window back the activation that the offscreen platform does

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/OrderProgram.h"
+#include "app/SystemServices.h"
 #include "platform/CupsPrintService.h"
 #include "tests/print/OrderSamples.h"
 #include "tests/print/PrivateCups.h"
@@ -72,7 +73,8 @@ int main(int argc, char* argv[]) {
                              QString::fromUtf8(dest->name)};
     cupsFreeDests(1, dest);
 
-    zentrova::ui::OrderProgram program;
+    zentrova::app::SystemServices services;
+    zentrova::app::OrderProgram program(services.messageBoxes, services.clock, services.printer);
     program.Start();
     zentrova::ui::OrderWindow& window = program.Window();
     if (!QTest::qWaitForWindowExposed(&window)) return Fail("the order window did not show");

@@ -4,12 +4,14 @@
 #include <QTest>
 
 #include "app/OrderProgram.h"
+#include "app/SystemServices.h"
 #include "tests/support/WindowDriving.h"
 
+using zentrova::app::OrderProgram;
+using zentrova::app::SystemServices;
 using zentrova::testing::Find;
 using zentrova::testing::FocusedName;
 using zentrova::testing::Press;
-using zentrova::ui::OrderProgram;
 
 // The program's start and end, with a plain top-level widget standing in for any other window
 // of the program (the service information window, say).
@@ -33,7 +35,8 @@ class OrderProgramTest : public QObject {
 };
 
 void OrderProgramTest::startsActiveWithCompanySelected() {
-    OrderProgram program;
+    SystemServices services;
+    OrderProgram program(services.messageBoxes, services.clock, services.printer);
     Start(program);
     QCOMPARE(FocusedName(), QStringLiteral("Company"));
     QCOMPARE(Find<QLineEdit>(program.Window(), "Company")->selectedText(),
@@ -42,7 +45,8 @@ void OrderProgramTest::startsActiveWithCompanySelected() {
 }
 
 void OrderProgramTest::cancelWithNoOtherWindowEndsTheProgram() {
-    OrderProgram program;
+    SystemServices services;
+    OrderProgram program(services.messageBoxes, services.clock, services.printer);
     QSignalSpy ended(&program, &OrderProgram::ended);
     Start(program);
     Press(Qt::Key_Escape);
@@ -52,7 +56,8 @@ void OrderProgramTest::cancelWithNoOtherWindowEndsTheProgram() {
 }
 
 void OrderProgramTest::cancelClosesHiddenWindows() {
-    OrderProgram program;
+    SystemServices services;
+    OrderProgram program(services.messageBoxes, services.clock, services.printer);
     QSignalSpy ended(&program, &OrderProgram::ended);
     Start(program);
     auto* hidden = new QWidget;
@@ -78,7 +83,8 @@ void OrderProgramTest::aShownWindowKeepsTheProgramUntilItGoes_data() {
 
 void OrderProgramTest::aShownWindowKeepsTheProgramUntilItGoes() {
     QFETCH(bool, byHiding);
-    OrderProgram program;
+    SystemServices services;
+    OrderProgram program(services.messageBoxes, services.clock, services.printer);
     QSignalSpy ended(&program, &OrderProgram::ended);
     Start(program);
     QWidget other;
@@ -102,7 +108,8 @@ void OrderProgramTest::aShownWindowKeepsTheProgramUntilItGoes() {
 }
 
 void OrderProgramTest::exitEndsAtOnceWhateverIsShown() {
-    OrderProgram program;
+    SystemServices services;
+    OrderProgram program(services.messageBoxes, services.clock, services.printer);
     QSignalSpy ended(&program, &OrderProgram::ended);
     Start(program);
     QWidget other;

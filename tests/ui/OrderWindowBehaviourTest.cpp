@@ -12,6 +12,8 @@
 #include "tests/support/ExpectedDialog.h"
 #include "tests/support/ScriptedMessageBox.h"
 #include "tests/support/WindowDriving.h"
+#include "ui/controls/ResourcePicture.h"
+#include "ui/controls/WindowFonts.h"
 #include "ui/order/OrderWindow.h"
 
 using zentrova::platform::MessageBoxResult;
@@ -23,6 +25,7 @@ using zentrova::testing::Press;
 using zentrova::testing::ScriptedMessageBox;
 using zentrova::testing::Type;
 using zentrova::ui::OrderWindow;
+using zentrova::ui::WindowFonts;
 
 namespace {
 
@@ -42,6 +45,7 @@ struct Amounts {
 class OrderWindowBehaviourTest : public QObject {
     Q_OBJECT
   private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -77,9 +81,13 @@ class OrderWindowBehaviourTest : public QObject {
     std::unique_ptr<OrderWindow> window_;
 };
 
+void OrderWindowBehaviourTest::initTestCase() {
+    zentrova::ui::LoadPictureResources();
+}
+
 void OrderWindowBehaviourTest::init() {
     boxes_ = std::make_unique<ScriptedMessageBox>();
-    window_ = std::make_unique<OrderWindow>(*boxes_);
+    window_ = std::make_unique<OrderWindow>(*boxes_, WindowFonts::Standard());
     window_->show();
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
@@ -420,7 +428,7 @@ void OrderWindowBehaviourTest::accessKeysPressTheirButtons() {
 // default (Yes), and the box that the buyer clicked into gets its whole text back selected.
 void OrderWindowBehaviourTest::realMessageBoxesAskAndLeaveTheNewFieldSelected() {
     zentrova::platform::QtMessageBoxService realBoxes;
-    OrderWindow window(realBoxes);
+    OrderWindow window(realBoxes, WindowFonts::Standard());
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));

@@ -10,7 +10,8 @@
 #include "tests/support/ScriptedMessageBox.h"
 #include "tests/support/SkipPolicy.h"
 #include "tests/support/WindowDriving.h"
-#include "ui/controls/OrderFonts.h"
+#include "ui/controls/ResourcePicture.h"
+#include "ui/controls/WindowFonts.h"
 #include "ui/order/OrderWindow.h"
 
 using zentrova::BuildTexts;
@@ -19,22 +20,76 @@ using zentrova::testing::Find;
 using zentrova::testing::FocusedName;
 using zentrova::testing::Press;
 using zentrova::testing::ScriptedMessageBox;
-using zentrova::ui::OrderFonts;
 using zentrova::ui::OrderWindow;
+using zentrova::ui::WindowFonts;
 
-Q_DECLARE_METATYPE(OrderFonts)
+Q_DECLARE_METATYPE(WindowFonts)
 
 namespace {
 
-const QStringList kAllControls{
-    "Label3D1",      "CardName",   "CardNum",    "CardExp",   "Label12",   "Label11",
-    "Label13",       "Command1",   "Command2",   "Company",   "FirstName", "LastName",
-    "CompuserveMem", "Address",    "City",       "State",     "Zip",       "DayPhone",
-    "FaxPhone",      "Frame1",     "Label5",     "Text1",     "Label1",    "Label6",
-    "Label2",        "Label8",     "Label7",     "Frame2",    "Label9",    "Label4",
-    "Label3",        "Picture3",   "Original",   "Comments1", "Picture2",  "Picture1",
-    "PrintReorder",  "Cancel",     "Label10",    "Option1",   "Option2",   "Option3",
-    "Option4(0)",    "Option4(1)", "Option4(2)", "Option4(3)"};
+// Every control of the window as designed: its name, its kind and its container.
+const QStringList kAllControls{"Label3D1 PictureBox in Order",
+                               "CardName TextBox in Order",
+                               "CardNum TextBox in Order",
+                               "CardExp TextBox in Order",
+                               "Label12 QLabel in Order",
+                               "Label11 QLabel in Order",
+                               "Label13 QLabel in Order",
+                               "Command1 CommandButton in Order",
+                               "Command2 CommandButton in Order",
+                               "Company TextBox in Label3D1",
+                               "FirstName TextBox in Label3D1",
+                               "LastName TextBox in Label3D1",
+                               "CompuserveMem TextBox in Label3D1",
+                               "Address TextBox in Label3D1",
+                               "City TextBox in Label3D1",
+                               "State TextBox in Label3D1",
+                               "Zip TextBox in Label3D1",
+                               "DayPhone TextBox in Label3D1",
+                               "FaxPhone TextBox in Label3D1",
+                               "Frame1 QGroupBox in Label3D1",
+                               "Label5 QLabel in Label3D1",
+                               "Text1 TextBox in Label3D1",
+                               "Label1 QLabel in Label3D1",
+                               "Label6 QLabel in Label3D1",
+                               "Label2 QLabel in Label3D1",
+                               "Label8 QLabel in Label3D1",
+                               "Label7 QLabel in Label3D1",
+                               "Frame2 QGroupBox in Label3D1",
+                               "Label9 QLabel in Label3D1",
+                               "Label4 QLabel in Label3D1",
+                               "Label3 QLabel in Label3D1",
+                               "Picture3 PictureBox in Label3D1",
+                               "Original TextBox in Label3D1",
+                               "Comments1 TextBox in Label3D1",
+                               "Picture2 PictureBox in Label3D1",
+                               "Picture1 PictureBox in Label3D1",
+                               "PrintReorder CommandButton in Label3D1",
+                               "Cancel CommandButton in Label3D1",
+                               "Label10 QLabel in Label3D1",
+                               "Option1 OptionButton in Frame1",
+                               "Option2 OptionButton in Frame1",
+                               "Option3 OptionButton in Frame1",
+                               "Option4(0) OptionButton in Frame2",
+                               "Option4(1) OptionButton in Frame2",
+                               "Option4(2) OptionButton in Frame2",
+                               "Option4(3) OptionButton in Frame2"};
+
+// The window's named controls as the toolkit holds them, in the words of kAllControls. The
+// toolkit's own parts of a control (a group box's or line edit's inner widgets) have no name.
+QStringList ControlsOf(const QWidget& window) {
+    QStringList controls;
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        if (control->objectName().isEmpty()) {
+            continue;
+        }
+        QString kind = QString::fromLatin1(control->metaObject()->className());
+        kind.remove(QStringLiteral("zentrova::ui::"));
+        controls << QStringLiteral("%1 %2 in %3")
+                        .arg(control->objectName(), kind, control->parentWidget()->objectName());
+    }
+    return controls;
+}
 
 // Leaving Text1 asks its two questions; the tests here only walk through it.
 void ExpectTotalsQuestions(ScriptedMessageBox& boxes) {
@@ -71,10 +126,11 @@ int LinesHeight(const QLabel& label, int lines) {
 class OrderWindowLayoutTest : public QObject {
     Q_OBJECT
   private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
-    void everyControlIsThereWithItsTabIndex();
+    void everyControlIsThereOfItsKindInItsContainer();
     void windowIsAFixedToolWindowAtItsPlace();
     void tabVisitsTheFocusableControlsInOrderAndWrapsRound();
     void shiftTabVisitsThemInReverse();
@@ -93,9 +149,13 @@ class OrderWindowLayoutTest : public QObject {
     std::unique_ptr<OrderWindow> window_;
 };
 
+void OrderWindowLayoutTest::initTestCase() {
+    zentrova::ui::LoadPictureResources();
+}
+
 void OrderWindowLayoutTest::init() {
     boxes_ = std::make_unique<ScriptedMessageBox>();
-    window_ = std::make_unique<OrderWindow>(*boxes_);
+    window_ = std::make_unique<OrderWindow>(*boxes_, WindowFonts::Standard());
     window_->show();
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
@@ -106,25 +166,14 @@ void OrderWindowLayoutTest::cleanup() {
     boxes_.reset();  // fails the test if a scripted answer was left
 }
 
-void OrderWindowLayoutTest::everyControlIsThereWithItsTabIndex() {
-    QSet<int> indexes;
-    for (const QString& name : kAllControls) {
-        QWidget* control = Find(*window_, name);
-        QVERIFY(control);
-        const QVariant index = control->property("tabIndex");
-        QVERIFY2(index.isValid(), qPrintable(name));
-        indexes.insert(index.toInt());
-    }
-    QCOMPARE(kAllControls.size(), 46);
-    QCOMPARE(indexes.size(), 46);
-    QCOMPARE(*std::min_element(indexes.begin(), indexes.end()), 0);
-    QCOMPARE(*std::max_element(indexes.begin(), indexes.end()), 45);
-
-    // Containers as designed: the card fields on the window, the options in their frames.
-    QCOMPARE(Find(*window_, "CardNum")->parentWidget(), window_.get());
-    QCOMPARE(Find(*window_, "Text1")->parentWidget(), Find(*window_, "Label3D1"));
-    QCOMPARE(Find(*window_, "Option4(3)")->parentWidget(), Find(*window_, "Frame2"));
-    QCOMPARE(Find(*window_, "Option3")->parentWidget(), Find(*window_, "Frame1"));
+// Each of the 46 controls once, of its kind and in its container, and nothing else: the card
+// fields on the window, in front of the panel; the options in their frames.
+void OrderWindowLayoutTest::everyControlIsThereOfItsKindInItsContainer() {
+    QStringList shown = ControlsOf(*window_);
+    QStringList designed = kAllControls;
+    shown.sort();
+    designed.sort();
+    QCOMPARE(shown, designed);
 }
 
 void OrderWindowLayoutTest::windowIsAFixedToolWindowAtItsPlace() {
@@ -267,13 +316,13 @@ void OrderWindowLayoutTest::windowOpensInItsStartingState() {
 }
 
 void OrderWindowLayoutTest::fixedTextsFitTheirControls_data() {
-    QTest::addColumn<OrderFonts>("fonts");
-    QTest::newRow("Tahoma") << OrderFonts::Standard();
-    QTest::newRow("fallback") << OrderFonts::Fallback();
+    QTest::addColumn<WindowFonts>("fonts");
+    QTest::newRow("Tahoma") << WindowFonts::Standard();
+    QTest::newRow("fallback") << WindowFonts::Fallback();
 }
 
 void OrderWindowLayoutTest::fixedTextsFitTheirControls() {
-    QFETCH(OrderFonts, fonts);
+    QFETCH(WindowFonts, fonts);
     ScriptedMessageBox boxes;
     OrderWindow window(boxes, fonts);
     if (QTest::currentDataTag() == QLatin1String("Tahoma") && !fonts.tahoma) {
@@ -318,7 +367,8 @@ void OrderWindowLayoutTest::fixedTextsFitTheirControls() {
 
 void OrderWindowLayoutTest::everyControlSaysWhatItHolds() {
     QSet<QString> names;
-    for (const QString& name : kAllControls) {
+    for (const QString& row : kAllControls) {
+        const QString name = row.section(QLatin1Char(' '), 0, 0);
         const QWidget* control = Find(*window_, name);
         QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(name));
         names.insert(control->accessibleName());

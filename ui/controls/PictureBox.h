@@ -24,7 +24,6 @@ class PictureBox final : public QFrame {
     int ClientOffset() const { return frameWidth(); }
 
     void SetPicture(const QPixmap& picture);
-    const QPixmap& Picture() const { return picture_; }
 
     // Draws text at the current text position in the given font and colour.
     void DrawText(const QString& text, const QFont& font, const QColor& colour);

@@ -1,8 +1,6 @@
 #include "ui/service/ServiceInfoWindow.h"
 
 #include <QCloseEvent>
-#include <QFont>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -10,47 +8,13 @@
 
 #include "core/BuildTexts.h"
 #include "ui/controls/ResourcePicture.h"
+#include "ui/controls/WindowFonts.h"
+#include "ui/controls/WindowUnits.h"
 #include "ui/service/ServiceInfoText.h"
-
-// The pictures live in the ui library's resources; a static library's resources have to be
-// pulled in by name, or the linker may leave them out.
-static void LoadPictureResources() {
-    Q_INIT_RESOURCE(resources);
-}
 
 namespace zentrova::ui {
 
 namespace {
-
-// The layout is in twips; 15 twips make one logical pixel.
-constexpr int Px(int twips) {
-    return twips / 15;
-}
-
-QRect TwipsRect(int left, int top, int width, int height) {
-    return QRect(Px(left), Px(top), Px(width), Px(height));
-}
-
-// The dialog font stands for MS Sans Serif, the original's: Wine's Tahoma, which the program
-// registers at start when Wine's fonts are installed, has close enough metrics. DejaVu Sans is
-// wider, so without Tahoma the size shrinks by the same tenth as in the order window.
-QFont DialogFont() {
-    const bool tahoma = QFontDatabase::families().contains(QStringLiteral("Tahoma"));
-    QFont font(tahoma ? QStringLiteral("Tahoma") : QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(tahoma ? 11 : 10);  // 8.25 pt
-    font.setStyleStrategy(QFont::PreferMatch);
-    return font;
-}
-
-// The large bold headings. Wine's Tahoma Bold hardly differs from its regular weight at these
-// sizes, so they take DejaVu Sans Bold, which reads as bold.
-QFont HeadingFont(int pixels) {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(pixels);
-    font.setBold(true);
-    font.setStyleStrategy(QFont::PreferMatch);
-    return font;
-}
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& place,
                   Qt::Alignment alignment) {
@@ -64,15 +28,16 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const 
 
 }  // namespace
 
-ServiceInfoWindow::ServiceInfoWindow(QWidget* parent)
+ServiceInfoWindow::ServiceInfoWindow(const WindowFonts& fonts, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Palvarin"));
     setAccessibleName(QStringLiteral("Palvarin"));
     setAttribute(Qt::WA_DeleteOnClose);
-    LoadPictureResources();
-    setFont(DialogFont());
+    // The toolkit's dialog font: MS Sans Serif 8.25 pt, for which the order window's regular font
+    // stands.
+    setFont(fonts.regular);
     // The window's position is that of its client area.
     setGeometry(TwipsRect(1620, 1935, 6660, 4440));
     setFixedSize(size());
@@ -96,8 +61,7 @@ ServiceInfoWindow::ServiceInfoWindow(QWidget* parent)
 
     Label1 = MakeLabel(this, "Label1", QStringLiteral("Sign-Up is FREE!!!!!!"),
                        TwipsRect(3360, 210, 3105, 390), Qt::AlignHCenter);
-    // 13.5 pt would be 18 px; at 17 px DejaVu's wider letters still fit the label.
-    Label1->setFont(HeadingFont(17));
+    Label1->setFont(fonts.signUp);
     Label1->setAccessibleName(QStringLiteral("Sign-up is free"));
 
     Label2 = MakeLabel(this, "Label2", QStringLiteral("For more information visit our web site!"),
@@ -106,7 +70,7 @@ ServiceInfoWindow::ServiceInfoWindow(QWidget* parent)
 
     const QString webAddress = QString::fromStdString(BuildTexts::Configured().ServiceWebAddress);
     Label4 = MakeLabel(this, "Label4", webAddress, TwipsRect(0, 1500, 6660, 480), Qt::AlignHCenter);
-    Label4->setFont(HeadingFont(24));  // 18 pt
+    Label4->setFont(fonts.webAddress);
     Label4->setAccessibleName(QStringLiteral("Web site: ") + webAddress);
 
     Text1 = new QPlainTextEdit(this);

@@ -9,6 +9,8 @@ class QPushButton;
 
 namespace zentrova::ui {
 
+struct WindowFonts;
+
 // The service information window `Form1`: the Palvarin logo, a slogan, the service's web address
 // and a longer text about the service. It deletes itself when closed, so that a closed window
 // forgets everything the buyer did in it; "&OK" only hides it.
@@ -16,7 +18,7 @@ class ServiceInfoWindow final : public QWidget {
     Q_OBJECT
 
   public:
-    explicit ServiceInfoWindow(QWidget* parent = nullptr);
+    explicit ServiceInfoWindow(const WindowFonts& fonts, QWidget* parent = nullptr);
 
     // Once the order window is gone a hidden window would be left behind for good, so from then
     // on "&OK" closes this window instead of hiding it.
@@ -32,12 +34,12 @@ class ServiceInfoWindow final : public QWidget {
   private:
     void Command1_Click();
 
-    QLabel* Image1;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label4;
-    QPlainTextEdit* Text1;
-    QPushButton* Command1;
+    QLabel* Image1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label4 = nullptr;
+    QPlainTextEdit* Text1 = nullptr;
+    QPushButton* Command1 = nullptr;
     bool okCloses_ = false;
 };
 

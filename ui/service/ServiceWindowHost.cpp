@@ -2,7 +2,8 @@
 
 namespace zentrova::ui {
 
-ServiceWindowHost::ServiceWindowHost(QObject* parent) : QObject(parent) {}
+ServiceWindowHost::ServiceWindowHost(const WindowFonts& fonts, QObject* parent)
+    : QObject(parent), fonts_(fonts) {}
 
 ServiceWindowHost::~ServiceWindowHost() {
     // A window still loaded when the program ends goes with it, and so does one that has closed
@@ -17,7 +18,7 @@ ServiceWindowHost::~ServiceWindowHost() {
 
 void ServiceWindowHost::Show() {
     if (window_ == nullptr) {
-        window_ = new ServiceInfoWindow();
+        window_ = new ServiceInfoWindow(fonts_);
         window_->SetOkCloses(orderWindowClosed_);
         connect(window_, &ServiceInfoWindow::closed, this, &ServiceWindowHost::OnWindowClosed);
     }
@@ -29,8 +30,9 @@ void ServiceWindowHost::Show() {
 void ServiceWindowHost::OrderWindowClosed() {
     orderWindowClosed_ = true;
     if (window_ == nullptr) {
-        emit noWindowLeft();
-    } else if (window_->isHidden()) {
+        return;
+    }
+    if (window_->isHidden()) {
         window_->close();
     } else {
         window_->SetOkCloses(true);
@@ -44,9 +46,6 @@ void ServiceWindowHost::OnWindowClosed() {
     closingWindow_ = window_;
     window_ = nullptr;
     emit windowClosed();
-    if (orderWindowClosed_) {
-        emit noWindowLeft();
-    }
 }
 
 }  // namespace zentrova::ui

@@ -7,6 +7,8 @@
 
 namespace zentrova::ui {
 
+struct WindowFonts;
+
 // Keeps the one service information window of the program: opens it on "Credit Card Info!",
 // shows the same window again while it is loaded, and makes sure that no hidden window outlives
 // the order window.
@@ -14,7 +16,7 @@ class ServiceWindowHost final : public QObject {
     Q_OBJECT
 
   public:
-    explicit ServiceWindowHost(QObject* parent = nullptr);
+    explicit ServiceWindowHost(const WindowFonts& fonts, QObject* parent = nullptr);
     ~ServiceWindowHost() override;
 
     // Shows the window modeless: the loaded one, unchanged, or else a new one.
@@ -31,12 +33,11 @@ class ServiceWindowHost final : public QObject {
   signals:
     // The loaded window has closed.
     void windowClosed();
-    // The order window has closed and no service window is left: the program may end.
-    void noWindowLeft();
 
   private:
     void OnWindowClosed();
 
+    const WindowFonts& fonts_;
     QPointer<ServiceInfoWindow> window_;
     QPointer<ServiceInfoWindow> closingWindow_;  // closed, deleted when control returns
     bool orderWindowClosed_ = false;

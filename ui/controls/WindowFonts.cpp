@@ -1,4 +1,4 @@
-#include "ui/controls/OrderFonts.h"
+#include "ui/controls/WindowFonts.h"
 
 #include <QDir>
 #include <QFontDatabase>
@@ -34,13 +34,27 @@ QFont MakeFont(const QString& family, int pixels, bool bold, bool italic, bool s
     return font;
 }
 
-OrderFonts MakeFonts(const QString& family, int pixels, bool tahoma) {
-    OrderFonts fonts;
+// The service window's large bold headings. Wine's Tahoma Bold hardly differs from its regular
+// weight at these sizes, so they take DejaVu Sans Bold, which reads as bold, with or without
+// Tahoma.
+QFont HeadingFont(int pixels) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixels);
+    font.setBold(true);
+    font.setStyleStrategy(QFont::PreferMatch);
+    return font;
+}
+
+WindowFonts MakeFonts(const QString& family, int pixels, bool tahoma) {
+    WindowFonts fonts;
     fonts.regular = MakeFont(family, pixels, false, false, tahoma);
     fonts.window = MakeFont(family, pixels, true, false, tahoma);
     fonts.total = MakeFont(family, pixels, true, true, tahoma);
     fonts.cardMarks =
-        MakeFont(family, OrderFonts::PixelsForPoints(kCardMarksPoints), true, false, tahoma);
+        MakeFont(family, WindowFonts::PixelsForPoints(kCardMarksPoints), true, false, tahoma);
+    // 13.5 pt would be 18 px; at 17 px DejaVu's wider letters still fit the slogan's label.
+    fonts.signUp = HeadingFont(17);
+    fonts.webAddress = HeadingFont(WindowFonts::PixelsForPoints(18));
     fonts.tahoma = tahoma;
     return fonts;
 }
@@ -55,16 +69,16 @@ QString RegisterTahoma(const QString& fontDirectory) {
 
 }  // namespace
 
-int OrderFonts::PixelsForPoints(double points) {
+int WindowFonts::PixelsForPoints(double points) {
     return static_cast<int>(std::lround(points * 96.0 / 72.0));
 }
 
-const OrderFonts& OrderFonts::Standard() {
-    static const OrderFonts fonts = Load(kWineFontDirectory);
+const WindowFonts& WindowFonts::Standard() {
+    static const WindowFonts fonts = Load(kWineFontDirectory);
     return fonts;
 }
 
-OrderFonts OrderFonts::Load(const QString& fontDirectory) {
+WindowFonts WindowFonts::Load(const QString& fontDirectory) {
     const QString family = RegisterTahoma(fontDirectory);
     if (family.isEmpty()) {
         return Fallback();
@@ -72,7 +86,7 @@ OrderFonts OrderFonts::Load(const QString& fontDirectory) {
     return MakeFonts(family, PixelsForPoints(kRegularPoints), true);
 }
 
-OrderFonts OrderFonts::Fallback() {
+WindowFonts WindowFonts::Fallback() {
     return MakeFonts(QStringLiteral("DejaVu Sans"), kFallbackPixels, false);
 }
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/CupsPrintService.h"
+#include "platform/QtMessageBoxService.h"
+#include "platform/SystemClock.h"
+
+namespace zentrova::app {
+
+// The services the program runs on outside of tests: Qt's message boxes, the system's clock
+// and the default printer through CUPS.
+struct SystemServices {
+    platform::QtMessageBoxService messageBoxes;
+    platform::SystemClock clock;
+    platform::CupsPrintService printer;
+};
+
+}  // namespace zentrova::app
