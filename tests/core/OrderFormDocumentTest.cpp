@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/OrderSamples.h"
+
 namespace zentrova {
 namespace {
 
@@ -19,25 +21,8 @@ const BuildTexts kTexts{"Acme Payee",
                         "Copyright Acme"};
 const CalendarDate kMarch13th1998{1998, 3, 13};
 
-// The order as the window holds it when nothing has been typed yet.
 OrderDetails StartingOrder() {
-    OrderDetails d;
-    d.Company = "Company";
-    d.FirstName = "First Name";
-    d.LastName = "Last Name";
-    d.CompuserveMem = "Compuserve, AOL, Internet, or MCI Mail Address (If Member)";
-    d.Address = "Address";
-    d.City = "City";
-    d.State = "State/Country";
-    d.Zip = "Zip";
-    d.DayPhone = "Day Phone With Area Code";
-    d.FaxPhone = "Fax Phone With Area Code";
-    d.CardName = "Name As It Appears On Credit Card";
-    d.CardNum = "Credit Card Number";
-    d.CardExp = "Card Expiration";
-    d.Original = "For Credit Card orders, Visit www.service.example.com";
-    d.Comments1 = "Comments, Suggestions, Bugs?";
-    return d;
+    return zentrova::testing::StartingOrder(kTexts.ServiceWebAddress);
 }
 
 const OrderTotals kComputed{"$0.00", "    0.00", "    25.00", "$25.00"};
@@ -138,7 +123,7 @@ void PrintTo(const FlagCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class LineCountTest : public testing::TestWithParam<FlagCase> {};
+class LineCountTest : public ::testing::TestWithParam<FlagCase> {};
 
 TEST_P(LineCountTest, FollowsTheSetFlags) {
     const FlagCase& c = GetParam();
@@ -152,16 +137,16 @@ TEST_P(LineCountTest, FollowsTheSetFlags) {
 
 INSTANTIATE_TEST_SUITE_P(
     Combinations, LineCountTest,
-    testing::Values(FlagCase{"none", {}, false, false, false, 49},
-                    FlagCase{"check", {true, false, false, false}, false, false, false, 50},
-                    FlagCase{"other_email", {false, true, false, false}, false, false, true, 51},
-                    FlagCase{"visa", {false, false, true, false}, false, false, false, 54},
-                    FlagCase{"mastercard_35", {false, false, false, true}, true, false, false, 55},
-                    FlagCase{"only_525", {}, false, true, false, 50},
-                    FlagCase{
-                        "visa_and_mastercard", {false, false, true, true}, false, false, false, 55},
-                    FlagCase{"every_flag", {true, true, true, true}, true, true, true, 60}),
-    [](const testing::TestParamInfo<FlagCase>& info) { return info.param.name; });
+    ::testing::Values(
+        FlagCase{"none", {}, false, false, false, 49},
+        FlagCase{"check", {true, false, false, false}, false, false, false, 50},
+        FlagCase{"other_email", {false, true, false, false}, false, false, true, 51},
+        FlagCase{"visa", {false, false, true, false}, false, false, false, 54},
+        FlagCase{"mastercard_35", {false, false, false, true}, true, false, false, 55},
+        FlagCase{"only_525", {}, false, true, false, 50},
+        FlagCase{"visa_and_mastercard", {false, false, true, true}, false, false, false, 55},
+        FlagCase{"every_flag", {true, true, true, true}, true, true, true, 60}),
+    [](const ::testing::TestParamInfo<FlagCase>& info) { return info.param.name; });
 
 TEST(OrderFormDocument, ColumnsStandWhereTheFormPutsThem) {
     OrderDetails details = StartingOrder();

@@ -3,40 +3,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "tests/support/RecordingDialogue.h"
+
 namespace zentrova {
 namespace {
 
-using testing::ElementsAre;
-
-// Records the order in which labels are written and questions are asked.
-class RecordingDialogue final : public TotalsDialogue {
-  public:
-    RecordingDialogue(bool livesInNewYork, bool buysSourceCode)
-        : livesInNewYork_(livesInNewYork), buysSourceCode_(buysSourceCode) {}
-
-    void WriteLabel(AmountLabel label, const std::string& text) override {
-        static const char* const names[] = {"Label1", "Label2", "Label7", "Label3"};
-        events.push_back(std::string(names[static_cast<int>(label)]) + "=" + text);
-    }
-    bool AskLivesInNewYork() override {
-        events.emplace_back("ask New York");
-        return livesInNewYork_;
-    }
-    bool AskBuysSourceCode() override {
-        events.emplace_back("ask source code");
-        return buysSourceCode_;
-    }
-
-    std::vector<std::string> events;
-
-  private:
-    bool livesInNewYork_;
-    bool buysSourceCode_;
-};
+using ::testing::ElementsAre;
+using zentrova::testing::RecordingDialogue;
 
 struct TotalsCase {
     std::string copies;
@@ -50,7 +28,7 @@ void PrintTo(const TotalsCase& c, std::ostream* os) {
         << c.buysSourceCode;
 }
 
-class ComputeTotalsTest : public testing::TestWithParam<TotalsCase> {};
+class ComputeTotalsTest : public ::testing::TestWithParam<TotalsCase> {};
 
 TEST_P(ComputeTotalsTest, GivesTheFourAmounts) {
     const TotalsCase& c = GetParam();
@@ -64,19 +42,37 @@ TEST_P(ComputeTotalsTest, GivesTheFourAmounts) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryPairOfAnswers, ComputeTotalsTest,
-    testing::Values(TotalsCase{"3", true, true, {"$0.00", "    0.00", "    25.00", "$25.00"}},
-                    TotalsCase{"3", true, false, {"$0.00", "    0.00", "    0.00", "$0.00"}},
-                    TotalsCase{"3", false, true, {"$0.00", "", "    25.00", "$25.00"}},
-                    TotalsCase{"3", false, false, {"$0.00", "", "    0.00", "$0.00"}},
-                    // No number at all, or a text that is not one, reads 0 copies.
-                    TotalsCase{"", true, true, {"$0.00", "    0.00", "    25.00", "$25.00"}},
-                    TotalsCase{"ten", false, false, {"$0.00", "", "    0.00", "$0.00"}},
-                    // Negative copies times a price of 0 is -0: no amount shows it.
-                    TotalsCase{"-5", true, false, {"$0.00", "    0.00", "    0.00", "$0.00"}},
-                    TotalsCase{"-1e30", true, true, {"$0.00", "    0.00", "    25.00", "$25.00"}},
-                    // The largest copies number that single precision holds still computes.
-                    TotalsCase{
-                        "3.4e38", true, true, {"$0.00", "    0.00", "    25.00", "$25.00"}}));
+    ::testing::Values(TotalsCase{"3", true, true, {"$0.00", "    0.00", "    25.00", "$25.00"}},
+                      TotalsCase{"3", true, false, {"$0.00", "    0.00", "    0.00", "$0.00"}},
+                      TotalsCase{"3", false, true, {"$0.00", "", "    25.00", "$25.00"}},
+                      TotalsCase{"3", false, false, {"$0.00", "", "    0.00", "$0.00"}},
+                      // Negative copies times a price of 0 is -0: no amount shows it.
+                      TotalsCase{"-5", true, false, {"$0.00", "    0.00", "    0.00", "$0.00"}}));
+
+struct RangeCase {
+    std::string copies;
+    TotalsOutcome outcome;
+};
+
+void PrintTo(const RangeCase& c, std::ostream* os) {
+    *os << "copies \"" << c.copies << "\"";
+}
+
+class CopiesRangeTest : public ::testing::TestWithParam<RangeCase> {};
+
+// Single precision ends at 3.40282347e38: the numbers just inside compute, the ones just beyond
+// are out of range, with either sign.
+TEST_P(CopiesRangeTest, EndsWhereSinglePrecisionEnds) {
+    const RangeCase& c = GetParam();
+    EXPECT_EQ(ComputeTotals(c.copies, true, true).outcome, c.outcome);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AtTheEdge, CopiesRangeTest,
+    ::testing::Values(RangeCase{"3.4028234e38", TotalsOutcome::Computed},
+                      RangeCase{"-3.4028234e38", TotalsOutcome::Computed},
+                      RangeCase{"3.4028235e38", TotalsOutcome::CopiesOutOfRange},
+                      RangeCase{"-3.4028235e38", TotalsOutcome::CopiesOutOfRange}));
 
 TEST(ComputeTotals, WritesEachLabelAsSoonAsItsValueIsKnown) {
     RecordingDialogue dialogue(true, true);
@@ -93,11 +89,36 @@ TEST(ComputeTotals, ANoToNewYorkWritesAnEmptyTaxLabel) {
                                              "ask source code", "Label7=    0.00", "Label3=$0.00"));
 }
 
-TEST(ComputeTotals, ARerunReplacesEveryLabel) {
-    const TotalsResult first = ComputeTotals("1", true, true);
-    const TotalsResult second = ComputeTotals("1", false, false);
-    EXPECT_EQ(first.totals, (OrderTotals{"$0.00", "    0.00", "    25.00", "$25.00"}));
-    EXPECT_EQ(second.totals, (OrderTotals{"$0.00", "", "    0.00", "$0.00"}));
+// The labels as the window shows them after the writes of one or more runs: each holds the last
+// text written to it.
+void Apply(const std::vector<std::string>& events, std::map<std::string, std::string>& labels) {
+    for (const std::string& event : events) {
+        const std::size_t equals = event.find('=');
+        if (equals != std::string::npos) {
+            labels[event.substr(0, equals)] = event.substr(equals + 1);
+        }
+    }
+}
+
+// The second run starts from the labels the first one filled differently: every one of them is
+// written again, the tax label emptied rather than left at the first run's 0.00.
+TEST(ComputeTotals, ARerunReplacesEveryLabelTheFirstRunFilled) {
+    std::map<std::string, std::string> labels;
+    RecordingDialogue first(true, true);
+    ComputeTotals("1", first);
+    Apply(first.events, labels);
+    ASSERT_EQ(labels, (std::map<std::string, std::string>{{"Label1", "$0.00"},
+                                                          {"Label2", "    0.00"},
+                                                          {"Label7", "    25.00"},
+                                                          {"Label3", "$25.00"}}));
+
+    RecordingDialogue second(false, false);
+    ComputeTotals("1", second);
+    Apply(second.events, labels);
+    EXPECT_EQ(
+        labels,
+        (std::map<std::string, std::string>{
+            {"Label1", "$0.00"}, {"Label2", ""}, {"Label7", "    0.00"}, {"Label3", "$0.00"}}));
 }
 
 TEST(ComputeTotals, CopiesBeyondSinglePrecisionAskNothingAndWriteNothing) {

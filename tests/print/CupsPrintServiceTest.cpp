@@ -9,8 +9,8 @@
 
 #include "core/OrderFormDocument.h"
 #include "platform/CupsPrintService.h"
-#include "tests/print/OrderSamples.h"
 #include "tests/print/PrivateCups.h"
+#include "tests/support/OrderSamples.h"
 
 using zentrova::platform::CupsPrintService;
 using zentrova::platform::PrintFailure;

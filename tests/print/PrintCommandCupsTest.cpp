@@ -13,12 +13,12 @@
 #include "platform/QtMessageBoxService.h"
 #include "print/PrintCommand.h"
 #include "tests/print/FakeOrderFormView.h"
-#include "tests/print/OrderSamples.h"
 #include "tests/print/PrintServiceSpy.h"
 #include "tests/print/PrivateCups.h"
 #include "tests/print/StepLog.h"
 #include "tests/support/ExpectedDialog.h"
 #include "tests/support/FixedClock.h"
+#include "tests/support/OrderSamples.h"
 #include "tests/support/ScriptedMessageBox.h"
 
 using zentrova::OrderDetails;

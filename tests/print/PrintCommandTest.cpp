@@ -8,11 +8,11 @@
 #include "core/OrderFormDocument.h"
 #include "print/PrintCommand.h"
 #include "tests/print/FakeOrderFormView.h"
-#include "tests/print/OrderSamples.h"
 #include "tests/print/PrivateCups.h"
 #include "tests/print/RecordingPrintService.h"
 #include "tests/print/StepLog.h"
 #include "tests/support/FixedClock.h"
+#include "tests/support/OrderSamples.h"
 #include "tests/support/ScriptedMessageBox.h"
 
 using zentrova::OrderDetails;

@@ -11,11 +11,13 @@
 
 #include "core/BuildTexts.h"
 #include "tests/support/SkipPolicy.h"
+#include "tests/support/WindowFrame.h"
 #include "ui/controls/ResourcePicture.h"
 #include "ui/controls/WindowFonts.h"
 #include "ui/service/ServiceInfoText.h"
 #include "ui/service/ServiceInfoWindow.h"
 
+using zentrova::testing::FrameOf;
 using zentrova::ui::ServiceInfoWindow;
 using zentrova::ui::WindowFonts;
 
@@ -105,15 +107,14 @@ void ServiceInfoWindowTest::cleanup() {
 }
 
 void ServiceInfoWindowTest::windowIsAFixedToolWindowWithACloseBoxOnly() {
-    const Qt::WindowFlags flags = window_->windowFlags();
     QCOMPARE(window_->objectName(), QStringLiteral("Form1"));
     QCOMPARE(window_->windowTitle(), QStringLiteral("Palvarin"));
-    QCOMPARE(window_->windowType(), Qt::Tool);  // narrow title bar, no task-bar button
-    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
-    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
-    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-    QCOMPARE(window_->minimumSize(), QSize(444, 296));
-    QCOMPARE(window_->maximumSize(), QSize(444, 296));
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_));
+    // A tool window: narrow title bar, no task-bar button. Qt gives a close box the system menu
+    // that goes with it.
+    QCOMPARE(FrameOf(*window_),
+             QStringLiteral("tool window, title bar, system menu, close box, fixed at 444 x 296"));
     QVERIFY(!window_->isModal());
 }
 

@@ -13,13 +13,13 @@
 
 #include "core/OrderFormDocument.h"
 #include "platform/QtMessageBoxService.h"
-#include "tests/print/OrderSamples.h"
 #include "tests/print/PrivateCups.h"
 #include "tests/print/StepLog.h"
 #include "tests/stress/KillingRelay.h"
 #include "tests/stress/OrderSession.h"
 #include "tests/stress/StressCups.h"
 #include "tests/support/ExpectedDialog.h"
+#include "tests/support/OrderSamples.h"
 #include "tests/support/ScriptedMessageBox.h"
 #include "ui/controls/PictureBox.h"
 

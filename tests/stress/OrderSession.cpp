@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "tests/print/OrderSamples.h"
+#include "tests/support/OrderSamples.h"
 
 namespace zentrova::testing {
 

@@ -22,8 +22,8 @@
 #include "app/OrderProgram.h"
 #include "app/SystemServices.h"
 #include "platform/CupsPrintService.h"
-#include "tests/print/OrderSamples.h"
 #include "tests/print/PrivateCups.h"
+#include "tests/support/OrderSamples.h"
 
 using namespace zentrova::testing;
 

@@ -13,10 +13,10 @@
 #include <cups/cups.h>
 
 #include "core/OrderFormDocument.h"
-#include "tests/print/OrderSamples.h"
 #include "tests/print/PrivateCups.h"
 #include "tests/stress/OrderSession.h"
 #include "tests/stress/StressCups.h"
+#include "tests/support/OrderSamples.h"
 #include "tests/support/ScriptedMessageBox.h"
 #include "ui/controls/PictureBox.h"
 

@@ -10,6 +10,7 @@
 #include "tests/support/ScriptedMessageBox.h"
 #include "tests/support/SkipPolicy.h"
 #include "tests/support/WindowDriving.h"
+#include "tests/support/WindowFrame.h"
 #include "ui/controls/ResourcePicture.h"
 #include "ui/controls/WindowFonts.h"
 #include "ui/order/OrderWindow.h"
@@ -18,6 +19,7 @@ using zentrova::BuildTexts;
 using zentrova::platform::MessageBoxResult;
 using zentrova::testing::Find;
 using zentrova::testing::FocusedName;
+using zentrova::testing::FrameOf;
 using zentrova::testing::Press;
 using zentrova::testing::ScriptedMessageBox;
 using zentrova::ui::OrderWindow;
@@ -179,13 +181,8 @@ void OrderWindowLayoutTest::everyControlIsThereOfItsKindInItsContainer() {
 void OrderWindowLayoutTest::windowIsAFixedToolWindowAtItsPlace() {
     QCOMPARE(window_->objectName(), QStringLiteral("Order"));
     QCOMPARE(window_->windowTitle(), QStringLiteral("Order Form"));
-    const Qt::WindowFlags flags = window_->windowFlags();
-    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
-    QVERIFY(!flags.testFlag(Qt::WindowCloseButtonHint));
-    QVERIFY(!flags.testFlag(Qt::WindowSystemMenuHint));
-    QVERIFY(!flags.testFlag(Qt::WindowMinMaxButtonsHint));
+    QCOMPARE(FrameOf(*window_), QStringLiteral("tool window, title bar, fixed at 561 x 420"));
     QCOMPARE(window_->geometry(), QRect(29, 24, 561, 420));
-    QCOMPARE(window_->minimumSize(), window_->maximumSize());
     QCOMPARE(window_->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
     QVERIFY(window_->font().bold());
     QCOMPARE(window_->font().pixelSize(), 11);

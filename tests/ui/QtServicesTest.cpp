@@ -2,6 +2,7 @@
 #include <QCursor>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 #include <stdexcept>
 
 #include "platform/BusyPointer.h"
@@ -9,10 +10,12 @@
 #include "platform/QtMessageBoxService.h"
 #include "tests/support/ExpectedDialog.h"
 #include "tests/support/ScriptedMessageBox.h"
+#include "tests/support/WindowFrame.h"
 
 using zentrova::platform::BusyPointer;
 using zentrova::platform::MessageBoxResult;
 using zentrova::testing::ExpectedDialog;
+using zentrova::testing::FrameOf;
 using zentrova::testing::ScriptedMessageBox;
 
 Q_DECLARE_METATYPE(MessageBoxResult)
@@ -34,7 +37,7 @@ class QtServicesTest : public QObject {
     void scriptedMessageBoxAnswersAndRecords();
     void busyPointerShowsTheHourglassWhileAlive();
     void busyPointerRestoresWhenAFailureIsThrown();
-    void fixedToolWindowHasNoButtonsAndAFixedSize();
+    void fixedToolWindowAsksForATitleBarOnlyAndKeepsItsSize();
 };
 
 void QtServicesTest::realMessageBoxShowsWhatTheCodeAsks_data() {
@@ -144,21 +147,21 @@ void QtServicesTest::busyPointerRestoresWhenAFailureIsThrown() {
     QVERIFY(!QGuiApplication::overrideCursor());
 }
 
-void QtServicesTest::fixedToolWindowHasNoButtonsAndAFixedSize() {
-    QWidget window;
+// A widget that was already a window of another kind, with buttons, and is made a fixed tool
+// window: its platform window asks for the tool frame with a title bar only, keeps the client
+// area where it was asked to be and refuses another size.
+void QtServicesTest::fixedToolWindowAsksForATitleBarOnlyAndKeepsItsSize() {
+    QWidget window(nullptr, Qt::Window);
+    window.resize(300, 200);
     zentrova::platform::MakeFixedToolWindow(window, QRect(29, 24, 561, 420));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const Qt::WindowFlags flags = window.windowFlags();
-    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
-    QVERIFY(flags.testFlag(Qt::WindowTitleHint));
-    QVERIFY(!flags.testFlag(Qt::WindowCloseButtonHint));
-    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
-    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-    QVERIFY(!flags.testFlag(Qt::WindowSystemMenuHint));
-    QCOMPARE(window.geometry(), QRect(29, 24, 561, 420));
-    QCOMPARE(window.minimumSize(), QSize(561, 420));
-    QCOMPARE(window.maximumSize(), QSize(561, 420));
+    QCOMPARE(FrameOf(window), QStringLiteral("tool window, title bar, fixed at 561 x 420"));
+    QCOMPARE(window.windowHandle()->geometry(), QRect(29, 24, 561, 420));
+
+    window.resize(700, 500);
+    window.windowHandle()->resize(700, 500);
+    QCOMPARE(window.size(), QSize(561, 420));
 }
 
 QTEST_MAIN(QtServicesTest)

@@ -1,4 +1,4 @@
-#include "tests/print/OrderSamples.h"
+#include "tests/support/OrderSamples.h"
 
 #include "core/BuildTexts.h"
 
@@ -24,6 +24,26 @@ OrderDetails VisaOrder() {
     d.CardExp = "09/29";
     d.Original = "For Credit Card orders, Visit " + BuildTexts::Configured().ServiceWebAddress;
     d.Comments1 = "Please send the manual too.";
+    return d;
+}
+
+OrderDetails StartingOrder(const std::string& serviceWebAddress) {
+    OrderDetails d;
+    d.Company = "Company";
+    d.FirstName = "First Name";
+    d.LastName = "Last Name";
+    d.CompuserveMem = "Compuserve, AOL, Internet, or MCI Mail Address (If Member)";
+    d.Address = "Address";
+    d.City = "City";
+    d.State = "State/Country";
+    d.Zip = "Zip";
+    d.DayPhone = "Day Phone With Area Code";
+    d.FaxPhone = "Fax Phone With Area Code";
+    d.CardName = "Name As It Appears On Credit Card";
+    d.CardNum = "Credit Card Number";
+    d.CardExp = "Card Expiration";
+    d.Original = "For Credit Card orders, Visit " + serviceWebAddress;
+    d.Comments1 = "Comments, Suggestions, Bugs?";
     return d;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/CalendarDate.h"
 #include "core/OrderDetails.h"
 #include "core/OrderTotals.h"
@@ -11,5 +13,9 @@ OrderDetails VisaOrder();
 // The amounts the order window shows for it: New York, with the source code.
 OrderTotals VisaOrderTotals();
 inline constexpr CalendarDate kPrintDay{2026, 12, 22};
+
+// The order as the window holds it when nothing has been typed yet, with the given service web
+// address in Original.
+OrderDetails StartingOrder(const std::string& serviceWebAddress);
 
 }  // namespace zentrova::testing
