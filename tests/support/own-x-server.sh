@@ -29,7 +29,8 @@ stop() {
 trap stop EXIT
 trap 'exit 130' INT TERM
 
-Xvfb -displayfd 3 -screen 0 "$screen" -dpi "$dpi" -nolisten tcp 3>"$work/display" \
+# -noreset: no reset (and refused clients meanwhile) whenever the last client leaves.
+Xvfb -displayfd 3 -screen 0 "$screen" -dpi "$dpi" -nolisten tcp -noreset 3>"$work/display" \
     2>"$work/xvfb.log" &
 server=$!
 for _ in $(seq 300); do  # up to 30 s for the server to accept clients

@@ -36,8 +36,10 @@ class RealProgramTest : public QObject {
 
 void RealProgramTest::initTestCase() {
     // -displayfd: the server picks a free display and reports it once it accepts clients.
+    // -noreset: the server would reset when its last client leaves (the program at the end of
+    // each test) and refuse the next program while it does.
     server_.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1280x1024x24",
-                                           "-dpi", "96", "-nolisten", "tcp"});
+                                           "-dpi", "96", "-nolisten", "tcp", "-noreset"});
     QVERIFY2(server_.waitForStarted(), "Xvfb (Debian package xvfb) is needed");
     QByteArray number;
     while (!number.contains('\n') && server_.waitForReadyRead(30000)) {
