@@ -409,8 +409,8 @@ class Weston(_Session):
         self._weston_log = os.path.join(self.folder.name, "weston.log")
         try:
             command = ["weston", "--backend=headless-backend.so", "--socket=" + self.wayland_display,
-                       "--width=%d" % size[0], "--height=%d" % size[1], "--idle-time=0",
-                       "--debug", "--log=" + self._weston_log]
+                       "--width=%d" % size[0], "--height=%d" % size[1], "--use-pixman",
+                       "--idle-time=0", "--no-config", "--debug", "--log=" + self._weston_log]
             if xwayland:
                 command.append("--xwayland")
             self.spawn(command, self._base_environment())
@@ -448,7 +448,7 @@ class Weston(_Session):
     def screenshot(self, path):
         """The whole output through weston's screenshooter (allowed by weston --debug)."""
         before = set(os.listdir(self.folder.name))
-        self.tool(["weston-screenshooter"])
+        self.tool(["timeout", "30", "weston-screenshooter"])
         shot = wait_until("weston-screenshooter's picture", lambda: [
             name for name in set(os.listdir(self.folder.name)) - before
             if name.startswith("wayland-screenshot")])
