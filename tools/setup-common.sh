@@ -6,7 +6,7 @@ ZENTROVA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # Everything needed to build, run and test, from Debian 12's archive.
 ZENTROVA_PACKAGES=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev libgl-dev libcups2-dev
+    qt6-base-dev libgl-dev libcups2-dev libxcb1-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-wine fonts-dejavu-core
     cups cups-client cups-bsd cups-filters poppler-utils
