@@ -84,6 +84,26 @@ class X11Window {
                 static_cast<std::size_t>(xcb_get_property_value_length(name.get()))};
     }
 
+    // Asks the manager to add or remove a state of the mapped window (EWMH _NET_WM_STATE).
+    void ChangeState(bool add, xcb_atom_t state) {
+        const ReplyPointer<xcb_query_tree_reply_t> tree(
+            xcb_query_tree_reply(connection_, xcb_query_tree(connection_, window_), nullptr));
+        if (!tree) {
+            return;
+        }
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = window_;
+        message.type = Atom("_NET_WM_STATE");
+        message.data.data32[0] = add ? 1 : 0;
+        message.data.data32[1] = state;
+        message.data.data32[3] = 1;  // from an application
+        xcb_send_event(connection_, 0, tree->root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&message));
+    }
+
     void Replace(xcb_atom_t property, xcb_atom_t type, const std::vector<std::uint32_t>& values) {
         xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window_, property, type, 32,
                             static_cast<std::uint32_t>(values.size()), values.data());
@@ -148,6 +168,20 @@ void WriteHints(QWidget& widget, TitleBar titleBar, bool taskBarButton) {
     xcb_flush(x11->connection());
 }
 
+// Some managers minimise a window on a key of their own (Fluxbox's Alt+F9) or at another
+// program's request whatever its hints say. A minimised window gets a task-bar button for as
+// long as it stays minimised, so that it can be brought back.
+void ShowTaskBarButtonWhileMinimised(QWidget& widget) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    QWindow* handle = widget.windowHandle();
+    if (x11 == nullptr || handle == nullptr) {
+        return;
+    }
+    X11Window window(x11->connection(), static_cast<xcb_window_t>(handle->winId()));
+    window.ChangeState(!widget.isMinimized(), window.Atom("_NET_WM_STATE_SKIP_TASKBAR"));
+    xcb_flush(x11->connection());
+}
+
 // Writes the hints whenever the window is about to be shown: Qt sends the show event before
 // it maps the window.
 class HintKeeper final : public QObject {
@@ -160,6 +194,9 @@ class HintKeeper final : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show && watched == parent()) {
             WriteHints(*static_cast<QWidget*>(watched), titleBar_, taskBarButton_);
+        } else if (event->type() == QEvent::WindowStateChange && watched == parent() &&
+                   !taskBarButton_) {
+            ShowTaskBarButtonWhileMinimised(*static_cast<QWidget*>(watched));
         }
         return false;
     }
