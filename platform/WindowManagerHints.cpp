@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -109,6 +110,8 @@ class X11Window {
                             static_cast<std::uint32_t>(values.size()), values.data());
     }
 
+    void Flush() { xcb_flush(connection_); }
+
   private:
     xcb_connection_t* connection_;
     xcb_window_t window_;
@@ -132,13 +135,26 @@ std::vector<std::string_view> WindowTypes(TitleBar titleBar, const std::string& 
     return types;
 }
 
-void WriteHints(QWidget& widget, TitleBar titleBar, bool taskBarButton) {
+// The widget's X11 window, on the xcb platform only (the offscreen one answers for X11 too,
+// without a connection).
+std::optional<X11Window> X11WindowOf(QWidget& widget) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        return std::nullopt;
+    }
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     QWindow* handle = widget.windowHandle();
-    if (x11 == nullptr || handle == nullptr) {
+    if (x11 == nullptr || x11->connection() == nullptr || handle == nullptr) {
+        return std::nullopt;
+    }
+    return X11Window(x11->connection(), static_cast<xcb_window_t>(handle->winId()));
+}
+
+void WriteHints(QWidget& widget, TitleBar titleBar, bool taskBarButton) {
+    std::optional<X11Window> found = X11WindowOf(widget);
+    if (!found) {
         return;
     }
-    X11Window window(x11->connection(), static_cast<xcb_window_t>(handle->winId()));
+    X11Window& window = *found;
 
     // Decorations: the frame and the caption; no system menu, minimise or maximise box.
     // Functions: moving, and closing where the title bar has a close box.
@@ -165,21 +181,17 @@ void WriteHints(QWidget& widget, TitleBar titleBar, bool taskBarButton) {
         states.push_back(skipTaskBar);
     }
     window.Replace(state, XCB_ATOM_ATOM, states);
-    xcb_flush(x11->connection());
+    window.Flush();
 }
 
 // Some managers minimise a window on a key of their own (Fluxbox's Alt+F9) or at another
 // program's request whatever its hints say. A minimised window gets a task-bar button for as
 // long as it stays minimised, so that it can be brought back.
 void ShowTaskBarButtonWhileMinimised(QWidget& widget) {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    QWindow* handle = widget.windowHandle();
-    if (x11 == nullptr || handle == nullptr) {
-        return;
+    if (std::optional<X11Window> window = X11WindowOf(widget)) {
+        window->ChangeState(!widget.isMinimized(), window->Atom("_NET_WM_STATE_SKIP_TASKBAR"));
+        window->Flush();
     }
-    X11Window window(x11->connection(), static_cast<xcb_window_t>(handle->winId()));
-    window.ChangeState(!widget.isMinimized(), window.Atom("_NET_WM_STATE_SKIP_TASKBAR"));
-    xcb_flush(x11->connection());
 }
 
 // Writes the hints whenever the window is about to be shown: Qt sends the show event before
