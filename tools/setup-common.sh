@@ -14,6 +14,7 @@ ZENTROVA_PACKAGES=(
     locales-all clang libclang-rt-14-dev clang-format clang-tidy git python3
     desktop-file-utils appstream lintian dpkg-dev file
     python3-xlib at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi dbus
+    openbox fluxbox xfwm4 xterm wmctrl weston xwayland qt6-wayland
 )
 
 zentrova_missing_packages() {

@@ -20,6 +20,8 @@ test itself is killed: each started process dies with it).
         w.start([PROGRAM])                             # WAYLAND_DISPLAY and DISPLAY both set
         w.wait_for_window("Order Form")                # found through Xwayland, as above
         w.screenshot("shot.png")                       # weston-screenshooter (weston --debug)
+    Weston(xwayland=True, seat=False): headless weston has no keyboard or pointer; seat=True
+    runs it in a private Xvfb instead, and key(), type_text(), click() go through that.
 
 Desktop(wm, xterm=True, size=(1280, 1024), dpi=96):
     start(command, env=None) -> subprocess.Popen   the program; env adds or overrides
@@ -160,6 +162,15 @@ class _Session:
         self.display = None
         self._x = None
 
+    def _start_xvfb(self, size, dpi):
+        """A private Xvfb on a free display (-displayfd), which it names once it is ready."""
+        r, w = os.pipe()
+        self.spawn(["Xvfb", "-displayfd", str(w), "-screen", "0", "%dx%dx24" % tuple(size),
+                    "-dpi", str(dpi), "-nolisten", "tcp"], self._base_environment(),
+                   pass_fds=(w,))
+        os.close(w)
+        return ":" + _read_line(r, "Xvfb")
+
     def _base_environment(self):
         environment = {k: v for k, v in os.environ.items() if k not in INHERITED_SESSION}
         environment.update({
@@ -193,7 +204,10 @@ class _Session:
 
     def start(self, command, env=None):
         """The program under test, on this desktop."""
-        return self.spawn(list(command), self.program_environment(env))
+        command = list(command)
+        if os.sep in command[0]:
+            command[0] = os.path.abspath(command[0])  # it runs in the private folder
+        return self.spawn(command, self.program_environment(env))
 
     def tool(self, command, check=True):
         """A command-line tool against this display; its output as text."""
@@ -368,12 +382,7 @@ class Desktop(_Session):
             raise
 
     def _start_server(self, size, dpi):
-        r, w = os.pipe()
-        self.spawn(["Xvfb", "-displayfd", str(w), "-screen", "0", "%dx%dx24" % size,
-                    "-dpi", str(dpi), "-nolisten", "tcp"], self._base_environment(),
-                   pass_fds=(w,))
-        os.close(w)
-        self.display = ":" + _read_line(r, "Xvfb")
+        self.display = self._start_xvfb(size, dpi)
         self._connect()
 
     def _start_manager(self, wm):
@@ -401,19 +410,31 @@ class Desktop(_Session):
 
 
 class Weston(_Session):
-    """weston's headless backend at 1280 x 1024, with Xwayland started when an X client comes."""
+    """weston at 1280 x 1024, with Xwayland started when an X client comes.
 
-    def __init__(self, xwayland=True, size=(1280, 1024)):
+    Headless, weston has no seat: no keyboard or pointer, and so no keyboard focus. With
+    seat=True it runs instead in a window of a private Xvfb (weston's x11 backend), whose
+    keyboard and pointer it passes on: key(), type_text() and click() then go through it.
+    """
+
+    def __init__(self, xwayland=True, size=(1280, 1024), seat=False):
         super().__init__("zentrova-weston-")
         self.wayland_display = "wayland-zentrova"
+        self.host_display = None  # the Xvfb that weston runs in, with seat=True
         self._weston_log = os.path.join(self.folder.name, "weston.log")
         try:
-            command = ["weston", "--backend=headless-backend.so", "--socket=" + self.wayland_display,
+            environment = self._base_environment()
+            backend = "headless-backend.so"
+            if seat:
+                self.host_display = self._start_xvfb(size, 96)
+                environment["DISPLAY"] = self.host_display
+                backend = "x11-backend.so"
+            command = ["weston", "--backend=" + backend, "--socket=" + self.wayland_display,
                        "--width=%d" % size[0], "--height=%d" % size[1], "--use-pixman",
                        "--idle-time=0", "--no-config", "--debug", "--log=" + self._weston_log]
             if xwayland:
                 command.append("--xwayland")
-            self.spawn(command, self._base_environment())
+            self.spawn(command, environment)
             socket = os.path.join(self.runtime, self.wayland_display)
             wait_until("weston to start", lambda: os.path.exists(socket), STARTUP_SECONDS)
             if xwayland:
@@ -444,6 +465,23 @@ class Weston(_Session):
             else:
                 environment[name] = value
         return environment
+
+    def _input(self, command):
+        if self.host_display is None:
+            raise AssertionError("a headless weston has no keyboard or pointer: Weston(seat=True)")
+        environment = self._base_environment()
+        environment["DISPLAY"] = self.host_display
+        subprocess.run(command, env=environment, check=True, timeout=60,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+
+    def key(self, *keys):
+        self._input(["xdotool", "key", "--clearmodifiers"] + list(keys))
+
+    def type_text(self, text):
+        self._input(["xdotool", "type", "--delay", "20", text])
+
+    def click(self, x, y, button=1):
+        self._input(["xdotool", "mousemove", "--sync", str(x), str(y), "click", str(button)])
 
     def screenshot(self, path):
         """The whole output through weston's screenshooter (allowed by weston --debug)."""
