@@ -39,7 +39,7 @@ Desktop(wm, xterm=True, size=(1280, 1024), dpi=96):
     focused_window() -> id                         the client window holding the keyboard
     active_window() -> id or None                  the manager's _NET_ACTIVE_WINDOW
     key(*keys), type_text(text), click(x, y)       through the X server (xdotool, XTEST)
-    screenshot(path)
+    screenshot(path, window=None)                  the screen, or the window in its frame
     wait_until(what, condition, seconds=15)        condition()'s first true value
     log_path                                       what the servers and the program printed
 
@@ -53,7 +53,8 @@ Debian packages: xvfb, x11-utils (xwininfo), xdotool, imagemagick (import), pyth
 dbus (dbus-run-session), and the managers themselves: openbox, fluxbox, xfwm4; weston and
 xwayland for Weston. Run with Debian's /usr/bin/python3.
 
-From the command line, for a look at the program under a manager:
+From the command line, for a look at the program under a manager (with --wait, --shot takes
+that window in its frame; without --shot the desktop stays until the command ends):
     desktop.py [--wm openbox|fluxbox|xfwm4|none] [--wait TITLE] [--shot OUT.png] -- COMMAND...
 """
 
@@ -350,8 +351,13 @@ class _Session:
     def click(self, x, y, button=1):
         self.tool(["xdotool", "mousemove", "--sync", str(x), str(y), "click", str(button)])
 
-    def screenshot(self, path):
-        self.tool(["import", "-window", "root", os.path.abspath(path)])
+    def screenshot(self, path, window=None):
+        """The whole screen, or one window with the frame its manager drew around it."""
+        command = ["import", "-window", "root"]
+        if window is not None:
+            x, y, width, height = self.frame_rect(window)
+            command += ["-crop", "%dx%d+%d+%d" % (width, height, x, y), "+repage"]
+        self.tool(command + [os.path.abspath(path)])
 
     wait_until = staticmethod(wait_until)
 
@@ -506,11 +512,12 @@ def main():
     arguments = parser.parse_args()
     with Desktop(None if arguments.wm == "none" else arguments.wm) as d:
         program = d.start(arguments.command)
+        window = None
         if arguments.wait:
-            d.wait_for_window(arguments.wait)
+            window = d.wait_for_window(arguments.wait)
             time.sleep(0.5)  # the first paint
         if arguments.shot:
-            d.screenshot(arguments.shot)
+            d.screenshot(arguments.shot, window)
         else:
             print("DISPLAY=%s; Ctrl+C ends it" % d.display, flush=True)
             try:
