@@ -40,6 +40,8 @@ MOVES_TO_FIT_ITS_FRAME = {"xfwm4"}
 # Places in the order window's client area: "Credit Card Info!" and the text of Label12.
 CREDIT_CARD_INFO = (413 + 73, 340 + 17)
 LABEL12 = (470, 50)  # clear of the service window
+# "&OK" in the service window's client area.
+SERVICE_OK = (365 + 32, 272 + 10)
 
 
 class WindowManagerTest(unittest.TestCase):
@@ -129,6 +131,18 @@ class WindowManagerTest(unittest.TestCase):
         self.assert_offers(service, close=True)
         self.assertIn("_NET_WM_STATE_SKIP_TASKBAR", self.desktop.atoms(service, "_NET_WM_STATE"))
         self.assertEqual(self.desktop.cardinals(service, "_MOTIF_WM_HINTS"), CAPTION_AND_CLOSE)
+        self.assertEqual(self.desktop.client_origin(service), (108, 129))
+
+    def test_service_window_shown_again_keeps_its_frame_and_no_task_bar_button(self):
+        # A manager drops the states of a window that is hidden; the window asks again.
+        service = self.open_service_window()
+        self.desktop.click(108 + SERVICE_OK[0], 129 + SERVICE_OK[1])
+        self.desktop.wait_until("\"&OK\" to hide the service window",
+                                lambda: not self.desktop.find_window("Palvarin"))
+        self.assertEqual(self.open_service_window(), service)
+        self.wait_until_framed(service)
+        self.assert_offers(service, close=True)
+        self.assertIn("_NET_WM_STATE_SKIP_TASKBAR", self.desktop.atoms(service, "_NET_WM_STATE"))
         self.assertEqual(self.desktop.client_origin(service), (108, 129))
 
     def test_question_boxes_cannot_be_minimised_or_maximised(self):
