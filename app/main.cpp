@@ -3,10 +3,18 @@
 #include "app/OrderProgram.h"
 #include "app/SystemServices.h"
 #include "platform/SessionBus.h"
+#include "platform/WindowSystemChoice.h"
 
 int main(int argc, char* argv[]) {
     zentrova::platform::UseNoSessionBusWhereNoneRuns();
-    QApplication app(argc, argv);
+    // The program takes no command line: Qt sees only the program's name, so that none of its
+    // own options (-reverse, -style, -platform, ...) changes the windows.
+    static char programName[] = "zentrova-order";
+    int qtArgc = 1;
+    char* qtArgv[] = {argc > 0 ? argv[0] : programName, nullptr};
+    zentrova::platform::PreferX11WhereAvailable();
+    QApplication app(qtArgc, qtArgv);
+    zentrova::platform::ForgetWindowSystemChoice();
     zentrova::app::SystemServices services;
     zentrova::app::OrderProgram program(services.messageBoxes, services.clock, services.printer);
     program.Start();

@@ -3,6 +3,7 @@
 #include <QMessageBox>
 
 #include "platform/MessageBoxStyle.h"
+#include "platform/WindowManagerHints.h"
 
 namespace zentrova::platform {
 
@@ -12,6 +13,7 @@ MessageBoxResult QtMessageBoxService::Show(QWidget* parent, const QString& text,
     QMessageBox box(style.icon, title, text, style.buttons, parent);
     box.setObjectName(QStringLiteral("MessageBox"));
     box.setDefaultButton(style.defaultButton);
+    AskWindowManagerFor(box, TitleBar::Dialog, /*taskBarButton=*/true);
     box.exec();
     // Hand the keyboard back to the window the box stood over; without a window manager
     // nothing else would, and the focus would return nowhere.

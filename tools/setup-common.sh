@@ -6,7 +6,7 @@ ZENTROVA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # Everything needed to build, run and test, from Debian 12's archive.
 ZENTROVA_PACKAGES=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev libgl-dev libcups2-dev
+    qt6-base-dev libgl-dev libcups2-dev libxcb1-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-wine fonts-dejavu-core
     cups cups-client cups-bsd cups-filters poppler-utils
@@ -14,6 +14,7 @@ ZENTROVA_PACKAGES=(
     locales-all clang libclang-rt-14-dev clang-format clang-tidy git python3
     desktop-file-utils appstream lintian dpkg-dev file
     python3-xlib at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi dbus
+    openbox fluxbox xfwm4 xterm wmctrl weston xwayland qt6-wayland
 )
 
 zentrova_missing_packages() {

@@ -148,6 +148,14 @@ void OrderWindow::paintEvent(QPaintEvent* /*event*/) {
 }
 
 void OrderWindow::closeEvent(QCloseEvent* event) {
+    // A close request of the window manager (a key such as Alt+F4, its window menu, a close
+    // box it draws regardless) does what Cancel does, after a pending LostFocus like a click;
+    // from the event loop, since the window cannot close itself while it handles this one.
+    if (event->spontaneous()) {
+        event->ignore();
+        QMetaObject::invokeMethod(Cancel, &QPushButton::click, Qt::QueuedConnection);
+        return;
+    }
     event->accept();
     emit unloaded();
 }

@@ -35,7 +35,7 @@ class OrderWindow final : public QWidget, public print::OrderFormView, private O
     void printRequested();        // PrintReorder ("&Print", Enter)
     void serviceInfoRequested();  // Command1 ("Credit Card Info!")
     void exitRequested();         // Command2 ("&Exit"): end the program at once
-    void unloaded();              // the window has closed (Cancel, Esc)
+    void unloaded();              // the window has closed (Cancel, Esc, the manager's close)
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "core/BuildTexts.h"
+#include "platform/FixedToolWindow.h"
 #include "ui/controls/ResourcePicture.h"
 #include "ui/controls/WindowFonts.h"
 #include "ui/controls/WindowUnits.h"
@@ -28,9 +29,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const 
 
 }  // namespace
 
-ServiceInfoWindow::ServiceInfoWindow(const WindowFonts& fonts, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint) {
+ServiceInfoWindow::ServiceInfoWindow(const WindowFonts& fonts, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Palvarin"));
     setAccessibleName(QStringLiteral("Palvarin"));
@@ -39,8 +38,8 @@ ServiceInfoWindow::ServiceInfoWindow(const WindowFonts& fonts, QWidget* parent)
     // stands.
     setFont(fonts.regular);
     // The window's position is that of its client area.
-    setGeometry(TwipsRect(1620, 1935, 6660, 4440));
-    setFixedSize(size());
+    platform::MakeFixedToolWindow(*this, TwipsRect(1620, 1935, 6660, 4440),
+                                  platform::TitleBar::CaptionAndClose);
 
     // The labels and the image first: they lie on the window's surface, behind the text box and
     // the button.

@@ -1,0 +1,109 @@
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+#include <vector>
+
+#include "app/OrderProgram.h"
+#include "app/SystemServices.h"
+#include "tests/support/ExpectedDialog.h"
+#include "tests/support/WindowDriving.h"
+
+using zentrova::app::OrderProgram;
+using zentrova::app::SystemServices;
+using zentrova::testing::ExpectedDialog;
+using zentrova::testing::Find;
+using zentrova::testing::Press;
+using zentrova::testing::TabTo;
+using zentrova::testing::Type;
+
+// The program's windows on Qt's own Wayland platform, in a Wayland compositor of their own
+// with a keyboard and a pointer (weston_test.py starts weston and this test in it): the
+// compositor places the windows and Qt draws their title bars, yet both windows open and every
+// message box comes up on the screen.
+class WaylandWindowsTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase();
+    void bothWindowsAppear();
+    void everyMessageBoxAppears_data();
+    void everyMessageBoxAppears();
+};
+
+void WaylandWindowsTest::initTestCase() {
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
+}
+
+void WaylandWindowsTest::bothWindowsAppear() {
+    SystemServices services;
+    OrderProgram program(services.messageBoxes, services.clock, services.printer);
+    program.Start();
+    QVERIFY(QTest::qWaitForWindowExposed(&program.Window(), 10000));
+    QCOMPARE(program.Window().size(), QSize(561, 420));
+
+    QTest::mouseClick(Find<QPushButton>(program.Window(), "Command1"), Qt::LeftButton);
+    QWidget* service = program.ServiceWindow().Window();
+    QVERIFY(service != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(service, 10000));
+    QCOMPARE(service->size(), QSize(444, 296));
+    // "&OK" hides it; "Credit Card Info!" shows the same window again.
+    QTest::mouseClick(Find<QPushButton>(*service, "Command1"), Qt::LeftButton);
+    QTRY_VERIFY(!service->isVisible());
+    QTest::mouseClick(Find<QPushButton>(program.Window(), "Command1"), Qt::LeftButton);
+    QCOMPARE(program.ServiceWindow().Window(), service);
+    QVERIFY(QTest::qWaitForWindowExposed(service, 10000));
+}
+
+void WaylandWindowsTest::everyMessageBoxAppears_data() {
+    QTest::addColumn<QString>("copies");
+    QTest::addColumn<bool>("print");
+    QTest::addColumn<QStringList>("titles");
+    QTest::newRow("the two questions") << "3" << false << QStringList{"Sales Tax", "Shipping"};
+    QTest::newRow("too many copies") << "1e300" << false << QStringList{"Number Of Copies"};
+    QTest::newRow("a printer failure")
+        << "" << true << QStringList{"Unable To Print, Please Check Your Printer"};
+}
+
+void WaylandWindowsTest::everyMessageBoxAppears() {
+    QFETCH(QString, copies);
+    QFETCH(bool, print);
+    QFETCH(QStringList, titles);
+    // No print server answers here, so a print ends in the failure box.
+    qputenv("CUPS_SERVER", "/nonexistent/zentrova-no-cups.sock");
+
+    SystemServices services;
+    OrderProgram program(services.messageBoxes, services.clock, services.printer);
+    program.Start();
+    QVERIFY(QTest::qWaitForWindowExposed(&program.Window(), 10000));
+    // The compositor gives the new window the keyboard (weston has a seat here).
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() != nullptr, 10000);
+    std::vector<bool> exposed;  // each box came up on the screen
+    {
+        // Return answers each box with its default button.
+        ExpectedDialog expected(
+            [&](QDialog& box) {
+                exposed.push_back(QTest::qWaitForWindowExposed(&box, 10000));
+                ExpectedDialog::Type(Qt::Key_Return)(box);
+            },
+            static_cast<int>(titles.size()));
+        if (!copies.isEmpty()) {
+            QVERIFY(TabTo(QStringLiteral("Text1")));
+            Type(copies);
+            Press(Qt::Key_Tab);
+        }
+        if (print) {
+            QTest::mouseClick(Find<QPushButton>(program.Window(), "PrintReorder"), Qt::LeftButton);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(expected.Appeared(), static_cast<int>(titles.size()), 20000);
+        QStringList seen;
+        for (const ExpectedDialog::Seen& dialog : expected.Dialogs()) {
+            seen << dialog.title;
+        }
+        QCOMPARE(seen, titles);
+    }
+    QCOMPARE(exposed, std::vector<bool>(titles.size(), true));
+}
+
+QTEST_MAIN(WaylandWindowsTest)
+#include "WaylandWindowsTest.moc"

@@ -1,0 +1,220 @@
+#!/usr/bin/python3
+"""The real program under a real window manager, with an xterm beside it.
+
+    window_manager_test.py PROGRAM MANAGER [unittest arguments]
+        MANAGER: openbox, fluxbox, xfwm4 or none
+
+Each test starts its own X server and manager (desktop.py) and reads what the manager made of
+the program's windows: the actions it offers (_NET_WM_ALLOWED_ACTIONS, which a manager sets
+from what it allows), the states (_NET_WM_STATE), the program's own Motif hints and where the
+client areas landed (xwininfo). Keys go through the X server (xdotool) to the window that the
+manager gave the keyboard.
+"""
+
+import os
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import desktop  # noqa: E402
+
+PROGRAM = None
+MANAGER = None
+
+# _MOTIF_WM_HINTS as the program asks: functions and decorations given; move (4), close (32);
+# border (2) and title (8): no system menu, no minimise or maximise box.
+CAPTION_ONLY = [3, 4, 10, 0, 0]
+CAPTION_AND_CLOSE = [3, 36, 10, 0, 0]
+
+# Actions no window of the program may be offered.
+NEVER_OFFERED = {"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
+                 "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"}
+
+# What each manager does whatever a window asks, as measured on Debian 12: Openbox and xfwm4
+# offer closing to every window (Openbox draws its close box too, xfwm4 draws none); xfwm4
+# moves a window down until its 29-pixel title bar fits on the screen.
+ALWAYS_OFFERS_CLOSE = {"openbox", "xfwm4"}
+MOVES_TO_FIT_ITS_FRAME = {"xfwm4"}
+
+# Places in the order window's client area: "Credit Card Info!" and the text of Label12.
+CREDIT_CARD_INFO = (413 + 73, 340 + 17)
+LABEL12 = (470, 50)  # clear of the service window
+# "&OK" in the service window's client area.
+SERVICE_OK = (365 + 32, 272 + 10)
+
+
+class WindowManagerTest(unittest.TestCase):
+    def setUp(self):
+        self.desktop = desktop.Desktop(MANAGER)
+        self.addCleanup(self.desktop.__exit__, None, None, None)
+        self.program = self.desktop.start([PROGRAM])
+        self.addCleanup(self.stop_program)
+        self.order = self.desktop.wait_for_window("Order Form")
+        try:
+            self.wait_for_keyboard_in(self.order)
+        except AssertionError:
+            # How the new window gets the keyboard is not what these tests are about: if the
+            # manager has not given it yet, the buyer clicks the caption.
+            sys.stderr.write("the keyboard is not in the new order window; clicking its caption\n")
+            self.click_caption(self.order)
+            self.wait_for_keyboard_in(self.order)
+
+    def click_caption(self, window):
+        x, y, width, _ = self.desktop.frame_rect(window)
+        self.desktop.click(x + width // 3, y + 5)
+
+    def stop_program(self):
+        if self.program.poll() is None:
+            self.program.kill()
+            self.program.wait()
+
+    def wait_for_keyboard_in(self, window):
+        self.desktop.wait_until("the keyboard in window %#x" % window,
+                                lambda: self.desktop.focused_window() == window)
+
+    def wait_until_framed(self, window):
+        """The manager has taken the window in: it has said what it offers."""
+        if MANAGER:
+            self.desktop.wait_until("the manager to frame window %#x" % window, lambda: (
+                self.desktop.atoms(window, "_NET_WM_ALLOWED_ACTIONS")))
+
+    def expect_program_ends(self):
+        try:
+            status = self.program.wait(30)
+        except Exception:
+            self.fail("the program is still running")
+        self.assertEqual(status, 0)
+
+    def open_service_window(self):
+        x, y = self.desktop.client_origin(self.order)
+        self.desktop.click(x + CREDIT_CARD_INFO[0], y + CREDIT_CARD_INFO[1])
+        service = self.desktop.wait_for_window("Palvarin")
+        self.wait_for_keyboard_in(service)
+        return service
+
+    def assert_offers(self, window, close):
+        if not MANAGER:
+            return  # nothing offers anything without a manager
+        offered = set(self.desktop.atoms(window, "_NET_WM_ALLOWED_ACTIONS"))
+        self.assertFalse(offered & NEVER_OFFERED, "offered: %s" % sorted(offered))
+        self.assertIn("_NET_WM_ACTION_MOVE", offered)
+        if close or MANAGER in ALWAYS_OFFERS_CLOSE:
+            self.assertIn("_NET_WM_ACTION_CLOSE", offered)
+        else:
+            self.assertNotIn("_NET_WM_ACTION_CLOSE", offered)
+
+    # --- frames ---------------------------------------------------------------------------
+
+    def test_order_window_has_a_caption_only_and_no_task_bar_button(self):
+        self.wait_until_framed(self.order)
+        self.assert_offers(self.order, close=False)
+        self.assertIn("_NET_WM_STATE_SKIP_TASKBAR",
+                      self.desktop.atoms(self.order, "_NET_WM_STATE"))
+        self.assertEqual(self.desktop.cardinals(self.order, "_MOTIF_WM_HINTS"), CAPTION_ONLY)
+
+    def test_order_window_client_area_is_at_its_place(self):
+        self.wait_until_framed(self.order)
+        x, y = self.desktop.client_origin(self.order)
+        if MANAGER in MOVES_TO_FIT_ITS_FRAME:
+            # Moved down only as far as its title bar needs: the frame's top at the screen's.
+            frame = self.desktop.frame_rect(self.order)
+            self.assertEqual(x, 29)
+            self.assertEqual(frame[1], 0)
+            self.assertGreater(y, 24)
+        else:
+            self.assertEqual((x, y), (29, 24))
+
+    def test_service_window_has_a_caption_and_close_box_and_no_task_bar_button(self):
+        service = self.open_service_window()
+        self.wait_until_framed(service)
+        self.assert_offers(service, close=True)
+        self.assertIn("_NET_WM_STATE_SKIP_TASKBAR", self.desktop.atoms(service, "_NET_WM_STATE"))
+        self.assertEqual(self.desktop.cardinals(service, "_MOTIF_WM_HINTS"), CAPTION_AND_CLOSE)
+        self.assertEqual(self.desktop.client_origin(service), (108, 129))
+
+    def test_service_window_shown_again_keeps_its_frame_and_no_task_bar_button(self):
+        # A manager drops the states of a window that is hidden; the window asks again.
+        service = self.open_service_window()
+        self.desktop.click(108 + SERVICE_OK[0], 129 + SERVICE_OK[1])
+        self.desktop.wait_until("\"&OK\" to hide the service window",
+                                lambda: not self.desktop.find_window("Palvarin"))
+        self.assertEqual(self.open_service_window(), service)
+        self.wait_until_framed(service)
+        self.assert_offers(service, close=True)
+        self.assertIn("_NET_WM_STATE_SKIP_TASKBAR", self.desktop.atoms(service, "_NET_WM_STATE"))
+        self.assertEqual(self.desktop.client_origin(service), (108, 129))
+
+    def test_question_boxes_cannot_be_minimised_or_maximised(self):
+        for _ in range(13):  # Company to Text1
+            self.desktop.key("Tab")
+        self.desktop.type_text("3")
+        self.desktop.key("Tab")
+        for title in ("Sales Tax", "Shipping"):
+            box = self.desktop.wait_for_window(title)
+            self.wait_for_keyboard_in(box)
+            self.wait_until_framed(box)
+            self.assert_offers(box, close=True)
+            self.assertEqual(self.desktop.cardinals(box, "_MOTIF_WM_HINTS"), CAPTION_AND_CLOSE)
+            self.desktop.key("Return")
+
+    # --- the manager's close request ------------------------------------------------------
+
+    def require_manager(self):
+        if not MANAGER:
+            self.skipTest("without a window manager nothing sends a close request")
+
+    def test_alt_f4_on_the_order_window_ends_the_program_as_cancel_does(self):
+        self.require_manager()
+        self.desktop.key("alt+F4")
+        self.expect_program_ends()
+
+    def test_alt_f4_in_the_number_of_copies_asks_nothing_as_esc_does(self):
+        self.require_manager()
+        for _ in range(13):
+            self.desktop.key("Tab")
+        self.desktop.type_text("3")
+        self.desktop.key("alt+F4")
+        self.expect_program_ends()
+        self.assertIsNone(self.desktop.find_window("Sales Tax"))
+
+    def test_alt_f4_on_the_order_window_leaves_a_shown_service_window(self):
+        self.require_manager()
+        service = self.open_service_window()
+        x, y = self.desktop.client_origin(self.order)
+        self.desktop.click(x + LABEL12[0], y + LABEL12[1])  # the manager gives it the keyboard
+        self.wait_for_keyboard_in(self.order)
+        self.desktop.key("alt+F4")
+        self.desktop.wait_until("the order window to close",
+                                lambda: not self.desktop.find_window("Order Form"))
+        self.assertIsNone(self.program.poll(), "the program ended with a window shown")
+        self.assertEqual(self.desktop.find_window("Palvarin"), service)
+        # Its own close request (Alt+F4 there too) then ends the program.
+        self.click_caption(service)
+        self.wait_for_keyboard_in(service)
+        self.desktop.key("alt+F4")
+        self.expect_program_ends()
+
+    # --- minimised all the same -----------------------------------------------------------
+
+    def test_a_window_minimised_anyway_has_a_task_bar_button_until_it_is_back(self):
+        self.require_manager()
+        # As a pager or another program asks; some managers do it whatever the hints say.
+        self.desktop.tool(["xdotool", "windowminimize", str(self.order)])
+        time.sleep(0.5)
+        if self.desktop.find_window("Order Form"):  # the manager refused
+            self.assertIn("_NET_WM_STATE_SKIP_TASKBAR",
+                          self.desktop.atoms(self.order, "_NET_WM_STATE"))
+            return
+        self.desktop.wait_until("a task-bar button for the minimised window", lambda: (
+            "_NET_WM_STATE_SKIP_TASKBAR" not in self.desktop.atoms(self.order, "_NET_WM_STATE")))
+        self.desktop.tool(["wmctrl", "-i", "-a", hex(self.order)])
+        self.desktop.wait_until("the window back", lambda: self.desktop.find_window("Order Form"))
+        self.desktop.wait_until("its task-bar button gone again", lambda: (
+            "_NET_WM_STATE_SKIP_TASKBAR" in self.desktop.atoms(self.order, "_NET_WM_STATE")))
+
+
+if __name__ == "__main__":
+    PROGRAM = sys.argv[1]
+    MANAGER = None if sys.argv[2] == "none" else sys.argv[2]
+    unittest.main(argv=[sys.argv[0]] + sys.argv[3:])
