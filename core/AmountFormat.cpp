@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 
 namespace zentrova {
@@ -66,6 +67,16 @@ FormattedNumber FormatNumber(double value) {
 }
 
 }  // namespace
+
+std::string FormatDollarHundredths(std::int64_t hundredths) {
+    const bool negative = hundredths < 0;
+    const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(hundredths)
+                                             : static_cast<std::uint64_t>(hundredths);
+    const std::string dollars = std::to_string(magnitude / 100);
+    const char cents[] = {'.', static_cast<char>('0' + magnitude / 10 % 10),
+                          static_cast<char>('0' + magnitude % 10), '\0'};
+    return (negative ? "-$" : "$") + GroupThousands(dollars) + cents;
+}
 
 std::string FormatDollarAmount(double value) {
     if (!std::isfinite(value)) {

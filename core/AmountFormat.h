@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace zentrova {
@@ -15,5 +16,9 @@ std::string FormatPaddedAmount(double value);
 // 0.00. A negative amount puts its minus sign before the dollar sign ("-$1.50") or, in the
 // padded form, after the four blanks ("    -1.50"). A value that is not finite gives the empty
 // text: no amount ever reads inf or nan.
+
+// An exact figure in hundredths (1995 for 19.95) in the "$#,##0.00" form, with no rounding:
+// the build's own prices, which are exact decimals.
+std::string FormatDollarHundredths(std::int64_t hundredths);
 
 }  // namespace zentrova

@@ -1,5 +1,6 @@
 #include "core/OrderFormDocument.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string_view>
 
@@ -73,10 +74,19 @@ std::string Join(std::initializer_list<std::string_view> pieces) {
 
 const std::string kCheckMark = "( X )";
 
+// A line whose amount begins in column 62: hyphens fill the room the text leaves before it, at
+// least one of them.
+std::string AmountInColumn62(std::string_view text, std::string_view amount) {
+    constexpr std::size_t kRoomBeforeAmount = 61;
+    const std::size_t room = text.size() < kRoomBeforeAmount ? kRoomBeforeAmount - text.size() : 0;
+    return Join({text, Hyphens(std::max<std::size_t>(room, 1)), amount});
+}
+
 }  // namespace
 
 std::vector<std::string> BuildOrderFormLines(const OrderDetails& details, const OrderTotals& totals,
-                                             const CalendarDate& today, const BuildTexts& texts) {
+                                             const CalendarDate& today, const BuildTexts& texts,
+                                             const BuildPrices& prices) {
     const auto field = [](const std::string& text) { return OnOneLine(text); };
     const std::string payee = field(texts.PayeeName);
     const std::string rule65 = Blanks(6) + Hyphens(65);
@@ -101,12 +111,13 @@ std::vector<std::string> BuildOrderFormLines(const OrderDetails& details, const 
     lines.push_back(Blanks(6) + "Zentrova! REGISTRATION FEE:");
     lines.emplace_back();
     lines.push_back(Join({Blanks(10), "Quantity:", Blanks(1), field(details.Text1), Blanks(1),
-                          "copies at $0.00 (U.S.) per copy", Blanks(1), Hyphens(6), Blanks(4),
-                          field(totals.Label1)}));
-    lines.push_back(Join({Blanks(12), "New York State residents add 8.00% sales tax", Blanks(1),
-                          Hyphens(4), field(totals.Label2)}));
+                          "copies at ", prices.UnitPriceText(), " (U.S.) per copy", Blanks(1),
+                          Hyphens(6), Blanks(4), field(totals.Label1)}));
+    lines.push_back(AmountInColumn62(Join({Blanks(12), "New York State residents add ",
+                                           prices.SalesTaxPercentText(), "% sales tax", Blanks(1)}),
+                                     field(totals.Label2)));
     lines.push_back(
-        Join({Blanks(10), "Source Code", Blanks(1), Hyphens(39), field(totals.Label7)}));
+        AmountInColumn62(Join({Blanks(10), "Source Code", Blanks(1)}), field(totals.Label7)));
     lines.push_back(shortRule);
     lines.push_back(
         Join({Blanks(10), "TOTAL", Blanks(1), Hyphens(44), Blanks(3), field(totals.Label3)}));

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/BuildPrices.h"
 #include "core/BuildTexts.h"
 #include "core/CalendarDate.h"
 #include "core/OrderDetails.h"
@@ -16,8 +17,14 @@ namespace zentrova {
 // character in a field (C0, DEL, C1 such as NEL, U+2028 and U+2029) prints as one blank
 // (a CR LF pair as one), so that the form's lines
 // and columns stand whatever was pasted into a box.
+//
+// The tax and source-code amounts begin in column 62 and the total in column 64 whatever the
+// prices: a longer percent on the tax line takes hyphens from the run before its amount. At
+// least one hyphen stays; a percent too long even for that pushes the tax amount to the right
+// rather than cutting any text.
 std::vector<std::string> BuildOrderFormLines(const OrderDetails& details, const OrderTotals& totals,
                                              const CalendarDate& today,
-                                             const BuildTexts& texts = BuildTexts::Configured());
+                                             const BuildTexts& texts = BuildTexts::Configured(),
+                                             const BuildPrices& prices = BuildPrices::Configured());
 
 }  // namespace zentrova

@@ -1,7 +1,9 @@
 #include "core/TotalsComputation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "core/AmountFormat.h"
@@ -14,20 +16,51 @@ bool FitsSinglePrecision(double value) {
     return std::fabs(value) <= static_cast<double>(std::numeric_limits<float>::max());
 }
 
-// Every amount the computation can reach stays finite in single precision, whatever the
-// answers; checked before anything is asked or written so that no label is left half done.
-bool AmountsInRange(double copies) {
-    if (!FitsSinglePrecision(copies) || !FitsSinglePrecision(copies * kUnitPrice)) {
-        return false;
-    }
-    const float price = static_cast<float>(copies * kUnitPrice);
-    const float tax = static_cast<float>(copies) * kPerCopyTax;
-    return std::isfinite(tax) &&
-           std::isfinite(std::fabs(price) + std::fabs(tax) + kSourceCodePrice);
+double UnitPrice(const BuildPrices& prices) {
+    return static_cast<double>(prices.UnitPriceCents) / 100.0;
 }
 
-float SourceCodeCharge(bool buysSourceCode) {
-    return buysSourceCode ? kSourceCodePrice : 0.0f;
+float SourceCodePrice(const BuildPrices& prices) {
+    return static_cast<float>(static_cast<double>(prices.SourceCodePriceCents) / 100.0);
+}
+
+// The New York sales tax on the price of the copies: that price in whole cents as its label
+// shows it, times the percent, divided by 100 and rounded to the cent with half a cent rounding
+// up (away from zero), as tax tables do. Worked in double precision, which holds the price in
+// cents times the percent in hundredths exactly below 2^53 (a price of $900 billion at 1%), so
+// that a half cent is told exactly; then stored in single precision, or nullopt beyond it.
+std::optional<float> SalesTax(float price, const BuildPrices& prices) {
+    const double priceCents = std::round(static_cast<double>(price) * 100.0);
+    const double taxCents =
+        std::round(priceCents * static_cast<double>(prices.SalesTaxPercentHundredths) / 10000.0);
+    const double tax = taxCents / 100.0;
+    if (!FitsSinglePrecision(tax)) {
+        return std::nullopt;
+    }
+    return static_cast<float>(tax);
+}
+
+// An amount label read back as a number. The label groups thousands with commas, which would
+// end the number ("1,234.56" would read 1), so they are passed over.
+double ReadBackAmount(std::string text) {
+    text.erase(std::remove(text.begin(), text.end(), ','), text.end());
+    return ReadNumber(text);
+}
+
+// Every amount the computation can reach stays finite in single precision, whatever the
+// answers; checked before anything is asked or written so that no label is left half done.
+bool AmountsInRange(double copies, const BuildPrices& prices) {
+    const double priceExact = copies * UnitPrice(prices);
+    if (!FitsSinglePrecision(copies) || !FitsSinglePrecision(priceExact)) {
+        return false;
+    }
+    const float price = static_cast<float>(priceExact);
+    const std::optional<float> tax = SalesTax(price, prices);
+    return tax && std::isfinite(std::fabs(price) + std::fabs(*tax) + SourceCodePrice(prices));
+}
+
+float SourceCodeCharge(bool buysSourceCode, const BuildPrices& prices) {
+    return buysSourceCode ? SourceCodePrice(prices) : 0.0f;
 }
 
 class FixedAnswers final : public TotalsDialogue {
@@ -45,42 +78,42 @@ class FixedAnswers final : public TotalsDialogue {
 
 }  // namespace
 
-TotalsResult ComputeTotals(std::string_view copiesText, TotalsDialogue& dialogue) {
+TotalsResult ComputeTotals(std::string_view copiesText, TotalsDialogue& dialogue,
+                           const BuildPrices& prices) {
     TotalsResult result;
     const double copiesRead = ReadNumber(copiesText);
-    if (!AmountsInRange(copiesRead)) {
+    if (!AmountsInRange(copiesRead, prices)) {
         result.outcome = TotalsOutcome::CopiesOutOfRange;
         return result;
     }
     OrderTotals& totals = result.totals;
 
-    const float price = static_cast<float>(copiesRead * kUnitPrice);
+    const float price = static_cast<float>(copiesRead * UnitPrice(prices));
     totals.Label1 = FormatDollarAmount(price);
     dialogue.WriteLabel(AmountLabel::Label1, totals.Label1);
 
     if (dialogue.AskLivesInNewYork()) {
-        const float copies = static_cast<float>(copiesRead);
-        const float tax = copies * kPerCopyTax;
-        totals.Label2 = FormatPaddedAmount(tax);
+        totals.Label2 = FormatPaddedAmount(*SalesTax(price, prices));
     } else {
         totals.Label2.clear();
     }
     dialogue.WriteLabel(AmountLabel::Label2, totals.Label2);
 
-    const float sourceCodeCharge = SourceCodeCharge(dialogue.AskBuysSourceCode());
+    const float sourceCodeCharge = SourceCodeCharge(dialogue.AskBuysSourceCode(), prices);
     totals.Label7 = FormatPaddedAmount(sourceCodeCharge);
     dialogue.WriteLabel(AmountLabel::Label7, totals.Label7);
 
-    const float taxBack = static_cast<float>(ReadNumber(totals.Label2));
+    const float taxBack = static_cast<float>(ReadBackAmount(totals.Label2));
     const float total = price + taxBack + sourceCodeCharge;
     totals.Label3 = FormatDollarAmount(total);
     dialogue.WriteLabel(AmountLabel::Label3, totals.Label3);
     return result;
 }
 
-TotalsResult ComputeTotals(std::string_view copiesText, bool livesInNewYork, bool buysSourceCode) {
+TotalsResult ComputeTotals(std::string_view copiesText, bool livesInNewYork, bool buysSourceCode,
+                           const BuildPrices& prices) {
     FixedAnswers answers(livesInNewYork, buysSourceCode);
-    return ComputeTotals(copiesText, answers);
+    return ComputeTotals(copiesText, answers, prices);
 }
 
 }  // namespace zentrova

@@ -2,14 +2,11 @@
 
 #include <string_view>
 
+#include "core/BuildPrices.h"
 #include "core/OrderTotals.h"
 #include "core/TotalsDialogue.h"
 
 namespace zentrova {
-
-inline constexpr double kUnitPrice = 0.0;   // per copy, as the form states
-inline constexpr float kPerCopyTax = 0.0f;  // nothing sets another value
-inline constexpr float kSourceCodePrice = 25.0f;
 
 enum class TotalsOutcome {
     Computed,
@@ -27,9 +24,11 @@ struct TotalsResult {
 // label is written through the dialogue as soon as its value is known, the New York question
 // is asked after the price and the source-code question after the tax. The total adds the tax
 // as read back from its label's text.
-TotalsResult ComputeTotals(std::string_view copiesText, TotalsDialogue& dialogue);
+TotalsResult ComputeTotals(std::string_view copiesText, TotalsDialogue& dialogue,
+                           const BuildPrices& prices = BuildPrices::Configured());
 
 // The same with both answers given up front.
-TotalsResult ComputeTotals(std::string_view copiesText, bool livesInNewYork, bool buysSourceCode);
+TotalsResult ComputeTotals(std::string_view copiesText, bool livesInNewYork, bool buysSourceCode,
+                           const BuildPrices& prices = BuildPrices::Configured());
 
 }  // namespace zentrova

@@ -13,6 +13,7 @@ runs in a process group of its own and is stopped at the end, whatever the outco
 """
 
 import ctypes
+import decimal
 import os
 import select
 import signal
@@ -26,6 +27,21 @@ PROGRAM = None  # the program under test, from the command line
 pyatspi = None  # imported once the private buses are up: it connects as it loads
 GLib = None
 SESSION = None
+
+# The build's prices as it was configured with them (the test's environment, set by CMake).
+UNIT_PRICE = decimal.Decimal(os.environ.get("ZENTROVA_UNIT_PRICE", "0"))
+SOURCE_CODE_PRICE = decimal.Decimal(os.environ.get("ZENTROVA_SOURCE_CODE_PRICE", "25"))
+
+
+def dollars(amount):
+    """An amount as the window shows it: "$1,234.50"."""
+    return "${:,.2f}".format(amount)
+
+
+def short_dollars(amount):
+    """The source-code offer's short form: "$25", or "$19.95" with cents."""
+    return "${:,}".format(int(amount)) if amount == int(amount) else dollars(amount)
+
 
 STARTUP_SECONDS = 30
 STEP_SECONDS = 15  # for the tree or the focus to follow a key
@@ -440,7 +456,8 @@ class OrderWindowThroughAtSpi(unittest.TestCase):
 
     def test_the_fixed_texts_can_be_read(self):
         for name, words in [("About Zentrova!", "Zentrova! is pure source code"),
-                            ("Source code offer", "order the source codes today at only $25"),
+                            ("Source code offer", "order the source codes today at only "
+                             + short_dollars(SOURCE_CODE_PRICE)),
                             ("Credit card order service", "Click the button below!")]:
             with self.subTest(label=name):
                 label = self.find(name, [pyatspi.ROLE_LABEL])
@@ -458,8 +475,10 @@ class OrderWindowThroughAtSpi(unittest.TestCase):
         self.answer_question("Do You Live In New York", "alt+n")
         self.answer_question("Would you like to purchase the Source Code?", "alt+y")
         # Not in New York: no tax; the source code: its charge in the total.
-        expected = {"Price": "$0.00", "Sales tax": "", "Source code charge": "25.00",
-                    "Total": "$25.00"}
+        price = 3 * UNIT_PRICE
+        expected = {"Price": dollars(price), "Sales tax": "",
+                    "Source code charge": dollars(SOURCE_CODE_PRICE)[1:],
+                    "Total": dollars(price + SOURCE_CODE_PRICE)}
         try:
             wait_for("the amounts", lambda: self.amounts_shown() == expected)
         except AssertionError:

@@ -28,7 +28,7 @@ OrderDetails StartingOrder() {
 const OrderTotals kComputed{"$0.00", "    0.00", "    25.00", "$25.00"};
 
 Lines Build(const OrderDetails& details, const OrderTotals& totals = {}) {
-    return BuildOrderFormLines(details, totals, kMarch13th1998, kTexts);
+    return BuildOrderFormLines(details, totals, kMarch13th1998, kTexts, BuildPrices{});
 }
 
 std::string Blanks(std::size_t n) {

@@ -1,6 +1,7 @@
-// BuildOrderFormLines for arbitrary field texts, amounts, dates, build texts and flags: the line
-// count follows the set flags, no line holds a line break or other control character, every fixed
-// line stands exactly as it should at its place, and every field is printed in its place.
+// BuildOrderFormLines for arbitrary field texts, amounts, dates, build texts, prices and flags: the
+// line count follows the set flags, no line holds a line break or other control character, every
+// fixed line stands exactly as it should at its place, and every field is printed in its place.
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <string>
@@ -19,10 +20,17 @@ struct FuzzOrder {
     OrderTotals totals;
     CalendarDate today;
     BuildTexts texts = BuildTexts::Configured();
+    BuildPrices prices = BuildPrices::Configured();
 };
 
-// Reads up to three numbers "year-month-day" from the date field; what is missing stays 1970-01-01.
-CalendarDate ParseDate(std::string_view text) {
+// The largest price or percent a build option takes, in hundredths.
+constexpr std::int64_t kLargestHundredths = 99'999'999'999'999'999;
+
+// Reads up to three numbers "year-month-day" from the date field; what is missing stays
+// 1970-01-01. Up to three more numbers after them are the unit price, the source-code price and
+// the tax percent in hundredths (each limited to what a build option takes); what is missing
+// stays the build's.
+CalendarDate ParseDate(std::string_view text, BuildPrices& prices) {
     CalendarDate date;
     const char* pos = text.data();
     const char* const end = text.data() + text.size();
@@ -37,13 +45,28 @@ CalendarDate ParseDate(std::string_view text) {
     next(date.year);
     next(date.month);
     next(date.day);
+    for (std::int64_t* price : {&prices.UnitPriceCents, &prices.SourceCodePriceCents,
+                                &prices.SalesTaxPercentHundredths}) {
+        while (pos < end && !(*pos >= '0' && *pos <= '9')) {
+            ++pos;
+        }
+        if (pos == end) {
+            break;
+        }
+        std::int64_t hundredths = 0;
+        for (; pos < end && *pos >= '0' && *pos <= '9'; ++pos) {
+            hundredths = std::min(kLargestHundredths, hundredths * 10 + (*pos - '0'));
+        }
+        *price = hundredths;
+    }
     return date;
 }
 
-// Input: fields separated by '|': flags, date, the sixteen texts of the order in the order of
-// OrderDetails, the four amount labels, then optionally the five build texts; the last of them
-// takes the rest of the input, '|' included. The flags field names the set flags: '1' '2' '3' for
-// Option1 to Option3 and 'C' 'O' 'V' 'M' for Option4 0 to 3 (check, other, VISA, MasterCard).
+// Input: fields separated by '|': flags, date (and prices, see ParseDate), the sixteen texts of the
+// order in the order of OrderDetails, the four amount labels, then optionally the five build texts;
+// the last of them takes the rest of the input, '|' included. The flags field names the set flags:
+// '1' '2' '3' for Option1 to Option3 and 'C' 'O' 'V' 'M' for Option4 0 to 3 (check, other, VISA,
+// MasterCard).
 FuzzOrder ParseOrder(std::string_view input) {
     std::vector<std::string_view> fields;
     constexpr std::size_t kFieldCount = 27;
@@ -68,7 +91,7 @@ FuzzOrder ParseOrder(std::string_view input) {
     d.Option2 = has('2');
     d.Option3 = has('3');
     d.Option4 = {has('C'), has('O'), has('V'), has('M')};
-    order.today = ParseDate(field(1));
+    order.today = ParseDate(field(1), order.prices);
 
     std::string* const texts[] = {&d.Company,
                                   &d.FirstName,
@@ -154,6 +177,21 @@ std::string Underscores(std::size_t n) {
     return std::string(n, '_');
 }
 
+// A figure in hundredths as plain digits with two decimals: 1995 gives "19.95".
+std::string PlainText(std::int64_t hundredths) {
+    const std::string digits = std::to_string(100 + hundredths);
+    return std::to_string(hundredths / 100) + "." + digits.substr(digits.size() - 2);
+}
+
+// The same in the "$#,##0.00" form.
+std::string DollarsText(std::int64_t hundredths) {
+    std::string whole = std::to_string(hundredths / 100);
+    for (std::size_t comma = whole.size(); comma > 3; comma -= 3) {
+        whole.insert(comma - 3, ",");
+    }
+    return "$" + whole + PlainText(hundredths).substr(PlainText(hundredths).size() - 3);
+}
+
 struct ExpectedLine {
     std::string text;
     bool fixed;  // holds no input text at all
@@ -173,6 +211,10 @@ std::vector<ExpectedLine> ExpectedForm(const FuzzOrder& order) {
     const std::string month = std::to_string(100 + order.today.month % 100).substr(1);
     const std::string day = std::to_string(100 + order.today.day % 100).substr(1);
     const std::string year = std::to_string(100 + (order.today.year % 100 + 100) % 100).substr(1);
+    // The tax amount starts in column 62 after at least one hyphen.
+    const std::string taxText = Blanks(12) + "New York State residents add " +
+                                PlainText(order.prices.SalesTaxPercentHundredths) + "% sales tax" +
+                                Blanks(1);
 
     struct Row {
         int number;
@@ -200,11 +242,11 @@ std::vector<ExpectedLine> ExpectedForm(const FuzzOrder& order) {
         {14, true, true, Blanks(6) + "Zentrova! REGISTRATION FEE:"},
         {15, true, true, ""},
         {16, true, false,
-         Blanks(10) + "Quantity:" + Blanks(1) + f(d.Text1) + Blanks(1) +
-             "copies at $0.00 (U.S.) per copy" + Blanks(1) + Hyphens(6) + Blanks(4) + f(t.Label1)},
+         Blanks(10) + "Quantity:" + Blanks(1) + f(d.Text1) + Blanks(1) + "copies at " +
+             DollarsText(order.prices.UnitPriceCents) + " (U.S.) per copy" + Blanks(1) +
+             Hyphens(6) + Blanks(4) + f(t.Label1)},
         {17, true, false,
-         Blanks(12) + "New York State residents add 8.00% sales tax" + Blanks(1) + Hyphens(4) +
-             f(t.Label2)},
+         taxText + Hyphens(taxText.size() < 60 ? 61 - taxText.size() : 1) + f(t.Label2)},
         {18, true, false, Blanks(10) + "Source Code" + Blanks(1) + Hyphens(39) + f(t.Label7)},
         {19, true, true, shortRule},
         {20, true, false, Blanks(10) + "TOTAL" + Blanks(1) + Hyphens(44) + Blanks(3) + f(t.Label3)},
@@ -272,7 +314,7 @@ std::size_t ExpectedLineCount(const OrderDetails& d) {
 void CheckForm(std::string_view input) {
     const FuzzOrder order = ParseOrder(input);
     const std::vector<std::string> lines =
-        BuildOrderFormLines(order.details, order.totals, order.today, order.texts);
+        BuildOrderFormLines(order.details, order.totals, order.today, order.texts, order.prices);
     const std::string what = "order " + Quoted(input);
 
     const std::size_t expectedCount = ExpectedLineCount(order.details);

@@ -14,6 +14,7 @@
 
 #include "app/OrderProgram.h"
 #include "core/OrderFormDocument.h"
+#include "core/TotalsComputation.h"
 #include "platform/CupsPrintService.h"
 #include "platform/SystemClock.h"
 #include "tests/print/PrivateCups.h"
@@ -122,7 +123,7 @@ void OrderWindowPrintTest::wholeVisaOrderTypedAndPrinted() {
     const int before = NewestJobId(MainServer());
     Press(Qt::Key_Return);  // Enter in a text box presses Print
 
-    const OrderTotals shown{"$0.00", "    0.00", "    25.00", "$25.00"};
+    const OrderTotals shown = zentrova::ComputeTotals(expected.Text1, true, true).totals;
     const std::vector<std::string> lines = zentrova::BuildOrderFormLines(expected, shown, Today());
     QCOMPARE(lines.size(), size_t(55));
     std::vector<JobRecord> jobs = JobsAfter(MainServer(), before);

@@ -131,8 +131,8 @@ void PrintCommandCupsTest::amountsNeverComputedPrintEmpty() {
     QCOMPARE(jobs.size(), size_t(1));
     const QList<QByteArray> lines = KeptDocument(MainServer(), jobs[0].id).split('\n');
     QCOMPARE(lines[15],
-             QByteArray(10, ' ') + "Quantity:  copies at $0.00 (U.S.) per copy ------    ");
-    QCOMPARE(lines[16], QByteArray(12, ' ') + "New York State residents add 8.00% sales tax ----");
+             QByteArray(10, ' ') + "Quantity: " + QByteArray::fromStdString(PerCopyText()));
+    QCOMPARE(lines[16], QByteArray::fromStdString(TaxLineBeforeAmount()));
     QCOMPARE(lines[17], QByteArray(10, ' ') + "Source Code " + QByteArray(39, '-'));
     QCOMPARE(lines[19], QByteArray(10, ' ') + "TOTAL " + QByteArray(44, '-') + "   ");
 }

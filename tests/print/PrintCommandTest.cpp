@@ -135,9 +135,8 @@ void PrintCommandTest::amountsPrintAsTheWindowShowsThem_data() {
     QTest::addColumn<QStringList>("amounts");
     QTest::addColumn<QStringList>("amountLines");
     const QByteArray quantity = QByteArray(10, ' ') + "Quantity: ";
-    const QByteArray perCopy = " copies at $0.00 (U.S.) per copy ------    ";
-    const QByteArray tax =
-        QByteArray(12, ' ') + "New York State residents add 8.00% sales tax ----";
+    const QByteArray perCopy = QByteArray::fromStdString(PerCopyText());
+    const QByteArray tax = QByteArray::fromStdString(TaxLineBeforeAmount());
     const QByteArray source = QByteArray(10, ' ') + "Source Code " + QByteArray(39, '-');
     const QByteArray total = QByteArray(10, ' ') + "TOTAL " + QByteArray(44, '-') + "   ";
 

@@ -1,6 +1,8 @@
 #include "tests/support/OrderSamples.h"
 
+#include "core/BuildPrices.h"
 #include "core/BuildTexts.h"
+#include "core/TotalsComputation.h"
 
 namespace zentrova::testing {
 
@@ -48,7 +50,18 @@ OrderDetails StartingOrder(const std::string& serviceWebAddress) {
 }
 
 OrderTotals VisaOrderTotals() {
-    return {"$0.00", "    0.00", "    25.00", "$25.00"};
+    return ComputeTotals(VisaOrder().Text1, true, true).totals;
+}
+
+std::string PerCopyText() {
+    return " copies at " + BuildPrices::Configured().UnitPriceText() +
+           " (U.S.) per copy ------    ";
+}
+
+std::string TaxLineBeforeAmount() {
+    const std::string text = std::string(12, ' ') + "New York State residents add " +
+                             BuildPrices::Configured().SalesTaxPercentText() + "% sales tax ";
+    return text + std::string(text.size() < 60 ? 61 - text.size() : 1, '-');
 }
 
 }  // namespace zentrova::testing

@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "core/TotalsComputation.h"
 #include "platform/QtMessageBoxService.h"
 #include "tests/support/ExpectedDialog.h"
 #include "tests/support/ScriptedMessageBox.h"
@@ -39,6 +40,14 @@ MessageBoxResult Answer(bool yes) {
 struct Amounts {
     QString price, tax, source, total;
 };
+
+// The amounts the window shows for a copies text and two answers with this build's prices; the
+// order logic's own tests check the arithmetic.
+Amounts ExpectedAmounts(const char* copies, bool newYork, bool sourceCode) {
+    const zentrova::OrderTotals t = zentrova::ComputeTotals(copies, newYork, sourceCode).totals;
+    return {QString::fromStdString(t.Label1), QString::fromStdString(t.Label2),
+            QString::fromStdString(t.Label7), QString::fromStdString(t.Label3)};
+}
 
 }  // namespace
 
@@ -217,9 +226,9 @@ void OrderWindowBehaviourTest::leavingTheCopiesAsksBothQuestionsEachTime() {
         Amounts shown;
     };
     const std::vector<Pass> passes{
-        {true, true, {"$0.00", "    0.00", "    25.00", "$25.00"}},
-        {false, false, {"$0.00", "", "    0.00", "$0.00"}},  // Yes then No empties Label2
-        {true, false, {"$0.00", "    0.00", "    0.00", "$0.00"}},
+        {true, true, ExpectedAmounts("3", true, true)},
+        {false, false, ExpectedAmounts("3", false, false)},  // Yes then No empties Label2
+        {true, false, ExpectedAmounts("3", true, false)},
     };
     FocusText1With(QStringLiteral("3"));
     for (std::size_t pass = 0; pass < passes.size(); ++pass) {
@@ -228,7 +237,7 @@ void OrderWindowBehaviourTest::leavingTheCopiesAsksBothQuestionsEachTime() {
         boxes_
             ->Expect(kNewYork, "Sales Tax", 36, Answer(expected.newYork),
                      [&](const AskedMessageBox&) {
-                         QCOMPARE(Amount("Label1")->text(), QStringLiteral("$0.00"));
+                         QCOMPARE(Amount("Label1")->text(), expected.shown.price);
                          if (first) {
                              QCOMPARE(Amount("Label2")->text(), QString());
                              QCOMPARE(Amount("Label3")->text(), QString());
@@ -302,7 +311,7 @@ void OrderWindowBehaviourTest::everyWayOfLeavingTheCopiesAsksOnce() {
     }
     QCOMPARE(FocusedName(), landsOn);
     QCOMPARE(boxes_->Asked().size(), std::size_t{2});
-    QCOMPARE(Amount("Label3")->text(), QStringLiteral("$25.00"));
+    QCOMPARE(Amount("Label3")->text(), ExpectedAmounts("2", false, true).total);
     QCOMPARE(printRequested.count(), way == QLatin1String("Alt+P") ? 1 : 0);
     QCoreApplication::processEvents();
     QCOMPARE(boxes_->Asked().size(), std::size_t{2});  // once, not again
@@ -337,7 +346,7 @@ void OrderWindowBehaviourTest::copiesOutOfRangeAreToldAndNoAmountShows() {
     FocusText1With(QStringLiteral("7"));
     ExpectQuestions(true, true);
     Press(Qt::Key_Tab);
-    QCOMPARE(Amount("Label3")->text(), QStringLiteral("$25.00"));
+    QCOMPARE(Amount("Label3")->text(), ExpectedAmounts("7", true, true).total);
 
     Press(Qt::Key_Tab, Qt::ShiftModifier);
     Type(QStringLiteral("1e39"));  // beyond what single precision holds
@@ -447,8 +456,8 @@ void OrderWindowBehaviourTest::realMessageBoxesAskAndLeaveTheNewFieldSelected() 
         QCOMPARE(questions.Dialogs()[1].parent.data(), &window);
     }
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    QCOMPARE(Find<QLabel>(window, "Label2")->text(), QStringLiteral("    0.00"));
-    QCOMPARE(Find<QLabel>(window, "Label3")->text(), QStringLiteral("$25.00"));
+    QCOMPARE(Find<QLabel>(window, "Label2")->text(), ExpectedAmounts("3", true, true).tax);
+    QCOMPARE(Find<QLabel>(window, "Label3")->text(), ExpectedAmounts("3", true, true).total);
     QCOMPARE(FocusedName(), QStringLiteral("City"));
     QCOMPARE(Find<QLineEdit>(window, "City")->selectedText(), QStringLiteral("City"));
     Type(QStringLiteral("Albany"));

@@ -50,7 +50,7 @@ void BuildWindowControls(QWidget& window, const WindowFonts& fonts, const Contro
 
     c.Label12 = make.Label("Label12", texts::kProductDescription, fonts.regular, &window,
                            TwipsRect(6240, 240, 2070, 3045));
-    c.Label11 = make.Label("Label11", texts::kSourceCodeOffer, fonts.window, &window,
+    c.Label11 = make.Label("Label11", texts::SourceCodeOffer(), fonts.window, &window,
                            TwipsRect(6240, 3225, 2100, 840));
     c.Label13 = make.Label("Label13", texts::kCardServiceOffer, fonts.window, &window,
                            TwipsRect(6195, 4140, 2145, 765));

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "core/BuildPrices.h"
+
 namespace zentrova::ui::texts {
 
 // Label12: what the product is, in one paragraph of 424 characters.
@@ -12,8 +14,12 @@ inline const QString kProductDescription = QStringLiteral(
     "information your user types in into a neat order form and prints it. Use it in place of "
     "the plain order text file that you now ship along with your software.");
 
-inline const QString kSourceCodeOffer = QStringLiteral(
-    ".See how it works! Fill out the form and order the source codes today at only $25");
+// Label11: ends in the build's source-code price in short ("$25", "$19.95").
+inline QString SourceCodeOffer() {
+    return QStringLiteral(
+               ".See how it works! Fill out the form and order the source codes today at only ") +
+           QString::fromStdString(BuildPrices::Configured().SourceCodePriceShortText());
+}
 // Split so that no "??!" stands in one literal (an old trigraph).
 inline const QString kCardServiceOffer = QStringLiteral(
     "Need Someone to handle your Credit Card Orders CHEAP???"

@@ -1,0 +1,48 @@
+# The price options of the build: accepted values become exact hundredths, anything else stops
+# the configure with a message that names the option.
+# Run as: cmake -DSOURCE_DIR=... -DWORK_DIR=... -P PriceOptionsTest.cmake
+set(failures "")
+
+# Accepted: the hundredths that reach the program.
+foreach(case "0=0" "25=2500" "8.00=800" "19.95=1995" "6.25=625" "0.05=5" "7.5=750" "007.50=750"
+             "999999999999999.99=99999999999999999")
+    string(REPLACE "=" ";" pair "${case}")
+    list(GET pair 0 value)
+    list(GET pair 1 expected)
+    execute_process(COMMAND ${CMAKE_COMMAND} -DVALUE=${value} -DSOURCE_DIR=${SOURCE_DIR}
+                            -P ${CMAKE_CURRENT_LIST_DIR}/PriceOptionValue.cmake
+                    OUTPUT_VARIABLE got ERROR_VARIABLE errors RESULT_VARIABLE status)
+    string(STRIP "${got}" got)
+    if(NOT status EQUAL 0 OR NOT got STREQUAL expected)
+        string(APPEND failures "  ${value}: expected ${expected}, got \"${got}\" ${errors}\n")
+    endif()
+endforeach()
+
+# Rejected by a real configure of the project, before anything else is looked for.
+# Every kind of wrong value on one option, and the other two named as well.
+set(rejected
+    "ZENTROVA_UNIT_PRICE=8.875" "ZENTROVA_UNIT_PRICE=-1" "ZENTROVA_UNIT_PRICE=1e3"
+    "ZENTROVA_UNIT_PRICE=1,000" "ZENTROVA_UNIT_PRICE=abc" "ZENTROVA_UNIT_PRICE=1."
+    "ZENTROVA_UNIT_PRICE=.5" "ZENTROVA_UNIT_PRICE= 2" "ZENTROVA_UNIT_PRICE=" "ZENTROVA_UNIT_PRICE=$5"
+    "ZENTROVA_UNIT_PRICE=1000000000000000" "ZENTROVA_SOURCE_CODE_PRICE=19.999"
+    "ZENTROVA_SOURCE_CODE_PRICE=twenty" "ZENTROVA_SALES_TAX_PERCENT=8.875"
+    "ZENTROVA_SALES_TAX_PERCENT=8%")
+set(index 0)
+foreach(setting IN LISTS rejected)
+    string(REGEX MATCH "^[A-Z_]+" option "${setting}")
+    string(LENGTH "${option}=" prefix)
+    string(SUBSTRING "${setting}" ${prefix} -1 value)
+    math(EXPR index "${index} + 1")
+    execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/rejected-${index}
+                            "-D${option}=${value}"
+                    OUTPUT_QUIET ERROR_VARIABLE errors RESULT_VARIABLE status)
+    file(REMOVE_RECURSE ${WORK_DIR}/rejected-${index})
+    string(REGEX REPLACE "[ \n]+" " " errors "${errors}")
+    if(status EQUAL 0 OR NOT errors MATCHES "${option} must be")
+        string(APPEND failures "  ${option}=\"${value}\" was not rejected by name: ${errors}\n")
+    endif()
+endforeach()
+
+if(failures)
+    message(FATAL_ERROR "Price options:\n${failures}")
+endif()
