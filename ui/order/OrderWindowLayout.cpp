@@ -22,12 +22,6 @@
 namespace zentrova::ui {
 namespace {
 
-// PrintReorder and Cancel: flat buttons, a plain black edge on the window background.
-const QString kFlatButtonStyle = QStringLiteral(
-    "QPushButton { background-color: #ffffff; color: #000000; border: 1px solid #000000; }"
-    "QPushButton:default { border: 2px solid #000000; }"
-    "QPushButton:pressed { background-color: #c0c0c0; }");
-
 void BuildWindowControls(QWidget& window, const WindowFonts& fonts, const ControlMaker& make,
                          OrderControls& c) {
     c.Label3D1 = new PictureBox(PictureBox::Border::Sunken3D, &window);
@@ -146,10 +140,9 @@ void BuildPanelControls(const WindowFonts& fonts, const ControlMaker& make, Orde
                                  TwipsRect(4920, 5265, 840, 375));
     c.Cancel = make.Button("Cancel", QStringLiteral("&Cancel"), fonts.regular, panel,
                            TwipsRect(4920, 5700, 840, 375));
-    for (QPushButton* button : {c.PrintReorder, c.Cancel}) {
-        button->setFlat(true);
-        button->setStyleSheet(kFlatButtonStyle);
-    }
+    // Flat buttons: a plain black edge on white (CommandButton draws them).
+    c.PrintReorder->setFlat(true);
+    c.Cancel->setFlat(true);
     c.PrintReorder->setDefault(true);
 
     c.Label10 =
