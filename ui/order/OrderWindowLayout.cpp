@@ -129,7 +129,7 @@ void BuildPanelControls(const WindowFonts& fonts, const ControlMaker& make, Orde
     c.Picture2 = new PictureBox(PictureBox::Border::Sunken3D, panel);
     c.Picture2->setObjectName(QStringLiteral("Picture2"));
     c.Picture2->setFont(fonts.cardMarks);
-    c.Picture2->SetPicture(ResourcePicture(QStringLiteral(":/zentrova/card-marks.png")));
+    c.Picture2->SetPicture(ResourcePicture(QStringLiteral(":/zentrova/card-marks.bmp")));
     make.Place(c.Picture2, panel, TwipsRect(150, 5160, 4335, 780));
 
     c.Picture1 = new PictureBox(PictureBox::Border::None, panel);
