@@ -35,6 +35,12 @@ OrderProgram::OrderProgram(platform::MessageBoxService& messageBoxes, const plat
     if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"))) {
         QApplication::setStyle(classic);
     }
+    // Qt's default font in the windows' typeface, at its own size: the text boxes lay out their
+    // first, empty line in the default font, which would otherwise load a second face (DejaVu
+    // Sans) only for that; and the message boxes read in the typeface of the windows.
+    QFont defaultFont = QApplication::font();
+    defaultFont.setFamily(fonts_.regular.family());
+    QApplication::setFont(defaultFont);
     window_ = std::make_unique<ui::OrderWindow>(messageBoxes, fonts_);
     printCommand_ = std::make_unique<print::PrintCommand>(*window_, printer, messageBoxes, clock);
     connect(window_.get(), &ui::OrderWindow::printRequested, this,

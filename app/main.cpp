@@ -2,6 +2,7 @@
 
 #include "app/OrderProgram.h"
 #include "app/SystemServices.h"
+#include "platform/ProcessStart.h"
 #include "platform/SessionBus.h"
 #include "platform/WindowSystemChoice.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char* argv[]) {
     int qtArgc = 1;
     char* qtArgv[] = {argc > 0 ? argv[0] : programName, nullptr};
     zentrova::platform::PreferX11WhereAvailable();
+    zentrova::platform::PrepareProcessStart();
     QApplication app(qtArgc, qtArgv);
     zentrova::platform::ForgetWindowSystemChoice();
     zentrova::app::SystemServices services;

@@ -6,9 +6,12 @@ ZENTROVA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # Everything needed to build, run and test, from Debian 12's archive.
 ZENTROVA_PACKAGES=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev libgl-dev libcups2-dev libxcb1-dev
+    qt6-base-dev libgl-dev libcups2-dev libxcb1-dev libfontconfig-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-wine fonts-dejavu-core
+    # Scripts the window's fonts lack, for the test that the program still finds their glyphs:
+    # Chinese and Japanese (5 MB), Devanagari (0.2 MB).
+    fonts-wqy-microhei fonts-lohit-deva
     cups cups-client cups-bsd cups-filters poppler-utils
     xvfb xauth xdotool imagemagick x11-utils
     locales-all clang libclang-rt-14-dev clang-format clang-tidy git python3

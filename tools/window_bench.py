@@ -1,29 +1,45 @@
 #!/usr/bin/python3
-"""Start-up time and peak memory of a window program under a private Xvfb, against a baseline.
+"""Start-up time and peak memory of the order form under a private Xvfb, against reference programs.
 
 Start-up is measured from exec until the window's first pixel differs from the black root of the
 X server, that is until the window is mapped and painted. Peak memory is VmHWM once the window is
-painted and the program has settled. Prints medians of the runs.
+painted and the program has settled. Every run starts each program once, in turn, so that drift
+on a busy machine affects them alike; the rows show medians of the runs.
+
+With --instructions, each program also runs once under callgrind (valgrind), which counts the
+instructions of its main process from exec to the painted window: the steady figure on a shared
+machine, where wall time is noisy.
 """
 import argparse
 import os
+import signal
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
 
 from Xlib import X, display
 
+# A point inside the client area of the order window and of the reference windows (which share its
+# place and size), away from any control's edge; and the middle of the screen, where GTK centres
+# zenity's window.
+PROBE = (29 + 280, 24 + 200)
+SCREEN_MIDDLE = (640, 512)
+GNOME = {"XDG_CURRENT_DESKTOP": "GNOME"}
 
-def find_free_display():
+
+def find_free_display(chosen):
+    if chosen is not None:
+        return chosen
     for number in range(140, 200):
         if not os.path.exists(f"/tmp/.X11-unix/X{number}") and not os.path.exists(f"/tmp/.X{number}-lock"):
             return number
     raise SystemExit("no free X display number")
 
 
-def start_xvfb():
-    number = find_free_display()
+def start_xvfb(chosen):
+    number = find_free_display(chosen)
     server = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", "1280x1024x24", "-dpi", "96",
                                "-br", "-nolisten", "tcp"], stderr=subprocess.DEVNULL)
     deadline = time.monotonic() + 10
@@ -36,65 +52,156 @@ def start_xvfb():
     raise SystemExit("Xvfb did not start")
 
 
-def painted(root, x, y):
-    image = root.get_image(x, y, 1, 1, X.ZPixmap, 0xFFFFFFFF)
-    return any(image.data[:3])
+class Screen:
+    def __init__(self, name, connection):
+        self.name = name
+        self.root = connection.screen().root
 
+    def painted(self, probe=PROBE):
+        image = self.root.get_image(*probe, 1, 1, X.ZPixmap, 0xFFFFFFFF)
+        return any(image.data[:3])
 
-def measure(command, screen, root, x, y, settle):
-    env = dict(os.environ, DISPLAY=screen)
-    env.pop("QT_QPA_PLATFORM", None)
-    start = time.monotonic()
-    process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    try:
-        while not painted(root, x, y):
+    def environment(self, extra):
+        env = dict(os.environ, DISPLAY=self.name, **extra)
+        env.pop("QT_QPA_PLATFORM", None)
+        if "XDG_CURRENT_DESKTOP" not in extra:
+            env.pop("XDG_CURRENT_DESKTOP", None)
+        return env
+
+    def wait_painted(self, command, process, start, limit):
+        probe = SCREEN_MIDDLE if command[0] == "zenity" else PROBE
+        while not self.painted(probe):
             if process.poll() is not None:
                 raise SystemExit(f"{command[0]} ended before its window was painted")
-            if time.monotonic() - start > 20:
-                raise SystemExit(f"{command[0]} showed no window within 20 s")
-        elapsed = time.monotonic() - start
-        time.sleep(settle)
-        with open(f"/proc/{process.pid}/status") as status:
-            peak_kb = next(int(line.split()[1]) for line in status if line.startswith("VmHWM:"))
-        return elapsed, peak_kb
-    finally:
+            if time.monotonic() - start > limit:
+                raise SystemExit(f"{command[0]} showed no window within {limit} s")
+            time.sleep(0.001)
+
+    def forget(self, process):
         process.kill()
         process.wait()
         # Let the X server forget the window before the next run.
-        while painted(root, x, y):
+        while self.painted(PROBE) or self.painted(SCREEN_MIDDLE):
             time.sleep(0.005)
+
+    def measure(self, command, extra, settle):
+        """Start-up in seconds and peak resident memory in KiB."""
+        start = time.monotonic()
+        process = subprocess.Popen(command, env=self.environment(extra), stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        try:
+            self.wait_painted(command, process, start, 20)
+            elapsed = time.monotonic() - start
+            time.sleep(settle)
+            with open(f"/proc/{process.pid}/status") as status:
+                peak_kb = next(int(line.split()[1]) for line in status if line.startswith("VmHWM:"))
+            return elapsed, peak_kb
+        finally:
+            self.forget(process)
+
+    def instructions(self, command, extra):
+        """Instructions of the main process from exec to the painted window (callgrind)."""
+        with tempfile.TemporaryDirectory(prefix="zentrova-callgrind-") as folder:
+            output = os.path.join(folder, "callgrind.out")
+            process = subprocess.Popen(["valgrind", "--tool=callgrind", f"--callgrind-out-file={output}",
+                                        *command], env=self.environment(extra),
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            try:
+                self.wait_painted(command, process, time.monotonic(), 300)
+                # callgrind writes its counts when the program ends on SIGTERM.
+                process.send_signal(signal.SIGTERM)
+                process.wait(timeout=60)
+            finally:
+                self.forget(process)
+            with open(output) as counts:
+                for line in counts:
+                    if line.startswith("summary:"):
+                        return int(line.split()[1])
+        raise SystemExit(f"callgrind gave no count for {command[0]}")
+
+
+def zenity_form(entries):
+    names = ["Company", "First Name", "Last Name", "E-Mail Address", "Address", "City", "State/Country",
+             "Zip", "Day Phone", "Fax Phone", "Number Of Copies", "Name On Card", "Card Number",
+             "Card Expiration", "Original", "Comments"]
+    return ["zenity", "--forms", "--title=Order Form", "--text=Order Form",
+            *(f"--add-entry={name}" for name in names[:entries])]
+
+
+def ratio_cell(value, reference):
+    return f"{value / reference:.3f}x"
 
 
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
-    parser.add_argument("--baseline", required=True)
+    parser.add_argument("--bare", required=True, help="the bare window (tools/bare-window)")
+    parser.add_argument("--floor", required=True, help="the bare window with one label (tools/label-window)")
     parser.add_argument("--runs", type=int, default=11)
     parser.add_argument("--settle", type=float, default=0.3)
+    parser.add_argument("--instructions", action="store_true")
+    parser.add_argument("--display", type=int, help="the X display number to use (default: the first free from 140)")
     args = parser.parse_args()
 
-    server, screen, connection = start_xvfb()
-    root = connection.screen().root
-    # A point inside both windows' client areas, away from any control's edge.
-    x, y = 29 + 280, 24 + 200
+    cases = {
+        "program": ([args.program], {}),
+        "gnome": ([args.program], GNOME),
+        "bare": ([args.bare], {}),
+        "floor": ([args.floor], {}),
+        "zenity": (zenity_form(16), {}),
+    }
+    server, name, connection = start_xvfb(args.display)
+    screen = Screen(name, connection)
     try:
-        results = {"program": [], "baseline": []}
-        for _ in range(args.runs):  # side by side, so that drift affects both alike
-            results["program"].append(measure([args.program], screen, root, x, y, args.settle))
-            results["baseline"].append(measure([args.baseline], screen, root, x, y, args.settle))
+        runs = {case: [] for case in cases}
+        for _ in range(args.runs):
+            for case, (command, extra) in cases.items():
+                runs[case].append(screen.measure(command, extra, args.settle))
+        counts = {}
+        if args.instructions:
+            for case in ("program", "gnome", "bare", "floor"):
+                counts[case] = screen.instructions(*cases[case])
     finally:
         connection.close()
         server.terminate()
         server.wait()
 
-    start_program = statistics.median(r[0] for r in results["program"]) * 1000
-    start_base = statistics.median(r[0] for r in results["baseline"]) * 1000
-    mem_program = statistics.median(r[1] for r in results["program"]) / 1024
-    mem_base = statistics.median(r[1] for r in results["baseline"]) / 1024
-    print(f"| start-up, exec to window painted (median of {args.runs}) | {start_program:.1f} ms | {start_base:.1f} ms | "
-          f"{start_program / start_base:.2f}x | 1.3x |")
-    print(f"| peak resident memory (median of {args.runs}) | {mem_program:.1f} MiB | {mem_base:.1f} MiB | "
-          f"{mem_program / mem_base:.2f}x | 1.2x |")
+    start = {case: statistics.median(r[0] for r in results) * 1000 for case, results in runs.items()}
+    memory = {case: statistics.median(r[1] for r in results) / 1024 for case, results in runs.items()}
+    n = args.runs
+
+    def row(measurement, value, reference, goal, count_pair=None, count_goal="-"):
+        cells = [measurement, value[0], reference[0], ratio_cell(value[1], reference[1]), goal]
+        if args.instructions:
+            if count_pair:
+                mine, theirs = counts[count_pair[0]], counts[count_pair[1]]
+                cells += [f"{mine / 1e6:.1f} M", f"{theirs / 1e6:.1f} M", ratio_cell(mine, theirs), count_goal]
+            else:
+                cells += ["-", "-", "-", "-"]
+        print("| " + " | ".join(cells) + " |")
+
+    def ms(case):
+        return f"{start[case]:.1f} ms", start[case]
+
+    def mib(case):
+        return f"{memory[case]:.1f} MiB", memory[case]
+
+    row(f"start-up, exec to window painted, against the bare window with one label (median of {n})",
+        ms("program"), (f"{start['floor']:.1f} ms (label window)", start["floor"]), "at most 1.05x",
+        ("program", "floor"), "at most 1.0x")
+    row(f"start-up against the bare window (median of {n})", ms("program"),
+        (f"{start['bare']:.1f} ms (bare window)", start["bare"]), "at most 1.45x", ("program", "bare"))
+    row(f"start-up on GNOME (XDG_CURRENT_DESKTOP=GNOME, Qt's GTK 3 theme installed; median of {n})",
+        ms("gnome"), (f"{start['program']:.1f} ms (no desktop named)", start["program"]), "at most 1.1x",
+        ("gnome", "program"), "at most 1.1x")
+    row(f"peak resident memory (median of {n})", mib("program"),
+        (f"{memory['bare']:.1f} MiB (bare window)", memory["bare"]), "at most 1.18x")
+    row(f"peak resident memory on GNOME (median of {n})", mib("gnome"),
+        (f"{memory['program']:.1f} MiB (no desktop named)", memory["program"]), "-")
+    row(f"start-up of a peer: zenity --forms, 16 entries (median of {n})", ms("program"),
+        (f"{start['zenity']:.1f} ms (zenity)", start["zenity"]), "reference")
+    row(f"peak resident memory of the peer (median of {n})", mib("program"),
+        (f"{memory['zenity']:.1f} MiB (zenity)", memory["zenity"]), "reference")
 
 
 if __name__ == "__main__":

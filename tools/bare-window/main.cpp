@@ -1,6 +1,9 @@
-// The baseline of the start-up and memory benchmarks: a bare Qt window with the order window's
-// flags, size, place and colour, and nothing in it.
+// The baselines of the start-up and memory benchmarks: a bare Qt window with the order window's
+// flags, size, place and colour, and nothing in it (bare-window); and, built with
+// ZENTROVA_WITH_LABEL, the same window with one label in Qt's default font (label-window), the
+// least that any window showing text pays for fontconfig, a font and its glyphs.
 #include <QApplication>
+#include <QLabel>
 #include <QWidget>
 
 int main(int argc, char* argv[]) {
@@ -13,6 +16,10 @@ int main(int argc, char* argv[]) {
     palette.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
     window.setPalette(palette);
     window.setAutoFillBackground(true);
+#ifdef ZENTROVA_WITH_LABEL
+    QLabel label("Company", &window);
+    label.move(8, 8);
+#endif
     window.show();
     return app.exec();
 }

@@ -14,7 +14,7 @@ void LoadPictureResources() {
 }
 
 QPixmap ResourcePicture(const QString& path) {
-    QImageReader reader(path, "png");
+    QImageReader reader(path, path.endsWith(QLatin1String(".bmp")) ? "bmp" : "png");
     reader.setAutoDetectImageFormat(false);
     return QPixmap::fromImage(reader.read());
 }

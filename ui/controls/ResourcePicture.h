@@ -10,8 +10,9 @@ namespace zentrova::ui {
 // the program calls this once at start, and so does every test that builds a window on its own.
 void LoadPictureResources();
 
-// One of the program's own PNG pictures from its resources. Read as PNG outright: left to guess,
-// Qt would load every image-format plugin it has to look at two small files.
+// One of the program's own pictures from its resources, PNG or BMP by its name. Read in that
+// format outright: left to guess, Qt would load every image-format plugin it has to look at two
+// small files.
 QPixmap ResourcePicture(const QString& path);
 
 }  // namespace zentrova::ui

@@ -5,9 +5,11 @@
 
 namespace zentrova::ui {
 
-TextBox::TextBox(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
+TextBox::TextBox(const QString& text, const QFont& font, QWidget* parent) : QLineEdit(parent) {
+    setFont(font);
     // The boxes have no length limit: Qt's default of 32767 characters would cut a long paste.
     setMaxLength(std::numeric_limits<int>::max());
+    setText(text);
 }
 
 // The signals follow the line edit's own handling, so that a handler's selection is the one

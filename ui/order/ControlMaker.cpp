@@ -18,9 +18,8 @@ void ControlMaker::Place(QWidget* control, QWidget* container, const QRect& plac
 
 TextBox* ControlMaker::TextBox(const char* name, const QString& text, QWidget* container,
                                const QRect& place) const {
-    auto* box = new ui::TextBox(text, container);
+    auto* box = new ui::TextBox(text, fonts_.regular, container);
     box->setObjectName(QLatin1String(name));
-    box->setFont(fonts_.regular);
     Place(box, container, place);
     return box;
 }

@@ -34,7 +34,7 @@ OrderWindow::OrderWindow(platform::MessageBoxService& messageBoxes, const Window
     : QWidget(parent),
       messageBoxes_(messageBoxes),
       fonts_(fonts),
-      backgroundTile_(ResourcePicture(QStringLiteral(":/zentrova/dollar-tile.png"))) {
+      backgroundTile_(ResourcePicture(QStringLiteral(":/zentrova/dollar-tile.bmp"))) {
     LayOutOrderWindow(*this, fonts_, *this);
     ConnectHandlers();
 

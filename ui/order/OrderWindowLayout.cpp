@@ -22,12 +22,6 @@
 namespace zentrova::ui {
 namespace {
 
-// PrintReorder and Cancel: flat buttons, a plain black edge on the window background.
-const QString kFlatButtonStyle = QStringLiteral(
-    "QPushButton { background-color: #ffffff; color: #000000; border: 1px solid #000000; }"
-    "QPushButton:default { border: 2px solid #000000; }"
-    "QPushButton:pressed { background-color: #c0c0c0; }");
-
 void BuildWindowControls(QWidget& window, const WindowFonts& fonts, const ControlMaker& make,
                          OrderControls& c) {
     c.Label3D1 = new PictureBox(PictureBox::Border::Sunken3D, &window);
@@ -135,7 +129,7 @@ void BuildPanelControls(const WindowFonts& fonts, const ControlMaker& make, Orde
     c.Picture2 = new PictureBox(PictureBox::Border::Sunken3D, panel);
     c.Picture2->setObjectName(QStringLiteral("Picture2"));
     c.Picture2->setFont(fonts.cardMarks);
-    c.Picture2->SetPicture(ResourcePicture(QStringLiteral(":/zentrova/card-marks.png")));
+    c.Picture2->SetPicture(ResourcePicture(QStringLiteral(":/zentrova/card-marks.bmp")));
     make.Place(c.Picture2, panel, TwipsRect(150, 5160, 4335, 780));
 
     c.Picture1 = new PictureBox(PictureBox::Border::None, panel);
@@ -146,10 +140,9 @@ void BuildPanelControls(const WindowFonts& fonts, const ControlMaker& make, Orde
                                  TwipsRect(4920, 5265, 840, 375));
     c.Cancel = make.Button("Cancel", QStringLiteral("&Cancel"), fonts.regular, panel,
                            TwipsRect(4920, 5700, 840, 375));
-    for (QPushButton* button : {c.PrintReorder, c.Cancel}) {
-        button->setFlat(true);
-        button->setStyleSheet(kFlatButtonStyle);
-    }
+    // Flat buttons: a plain black edge on white (CommandButton draws them).
+    c.PrintReorder->setFlat(true);
+    c.Cancel->setFlat(true);
     c.PrintReorder->setDefault(true);
 
     c.Label10 =

@@ -9,6 +9,9 @@ Needs Debian's python3-pil and fonts-dejavu-core. Writes into the folder of this
   palvarin-logo.png     211 x 90, 256-colour palette: the card-order service's logo
   zentrova-icon-N.png   N x N (N = 32, 48, 64, 128): the program's window icon
 
+and a BMP copy of the tile and the card marks, which the order window reads at start: Qt reads
+BMP itself, where a PNG would bring in libpng and zlib (some 150 KiB of the program's memory).
+
 Every shape here is our own drawing; the card marks are stylised, not copies of real logos.
 The larger pictures are drawn at four times their size and scaled down, then mapped onto a
 small fixed palette without dithering so that the colours stay flat.
@@ -55,6 +58,11 @@ def save_palette_png(picture, name, bits):
     picture.save(os.path.join(HERE, name), optimize=False, bits=bits)
 
 
+def save_palette_png_and_bmp(picture, name, bits):
+    save_palette_png(picture, name, bits)
+    picture.save(os.path.join(HERE, name.replace(".png", ".bmp")), format="BMP")
+
+
 def shrink(big):
     return big.resize((big.width // SCALE, big.height // SCALE), Image.Resampling.LANCZOS)
 
@@ -97,7 +105,7 @@ def draw_dollar_tile():
     y = (32 - (y1 - y0)) // 2 - y0 - 1
     draw.text((x + 2, y + 2), "$", font=sign, fill=(0xC0, 0xC0, 0xC0))
     draw.text((x, y), "$", font=sign, fill=BLACK)
-    save_palette_png(to_palette(tile, PALETTE_16, 16), "dollar-tile.png", 4)
+    save_palette_png_and_bmp(to_palette(tile, PALETTE_16, 16), "dollar-tile.png", 4)
 
 
 # --- card-marks.png --------------------------------------------------------------------------
@@ -210,7 +218,7 @@ def draw_card_marks():
     draw_mastercard(canvas, 73 * SCALE)
     draw_amex(canvas, 144 * SCALE)
     draw_discover(canvas, 217 * SCALE)
-    save_palette_png(to_palette(shrink(canvas), CARD_COLOURS, 256), "card-marks.png", 8)
+    save_palette_png_and_bmp(to_palette(shrink(canvas), CARD_COLOURS, 256), "card-marks.png", 8)
 
 
 # --- palvarin-logo.png -----------------------------------------------------------------------
