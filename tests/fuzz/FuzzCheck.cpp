@@ -39,11 +39,13 @@ bool UseGermanLocale() {
         return true;
     }
     static const bool noticeShown = [] {
-        std::fprintf(stderr,
-                     "note: locale de_DE.UTF-8 is not installed (Debian package "
-                     "locales-all); the locale checks are skipped\n");
         // Where the suite's packages are all installed, as in CI, that is a failure.
-        if (zentrova::testing::SkipsAreFailures()) std::abort();
+        const bool fails = zentrova::testing::SkipsAreFailures();
+        std::fprintf(stderr,
+                     "%s: locale de_DE.UTF-8 is not installed (Debian package locales-all); the "
+                     "locale checks %s\n",
+                     fails ? "error" : "note", fails ? "cannot run" : "are skipped");
+        if (fails) std::abort();
         return true;
     }();
     (void)noticeShown;
