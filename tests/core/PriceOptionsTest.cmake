@@ -43,6 +43,25 @@ foreach(setting IN LISTS rejected)
     endif()
 endforeach()
 
+# Configured with no price option, the program is the free form: nothing per copy, $25 for the
+# source code and 8.00% tax, whatever options the build running this test was given.
+execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/defaults
+                        -DZENTROVA_BUILD_TESTS=OFF
+                OUTPUT_QUIET ERROR_VARIABLE errors RESULT_VARIABLE status)
+set(header ${WORK_DIR}/defaults/core/generated/BuildTextValues.h)
+if(NOT status EQUAL 0 OR NOT EXISTS ${header})
+    string(APPEND failures "  a configure without options failed: ${errors}\n")
+else()
+    file(STRINGS ${header} prices REGEX "^#define ZENTROVA_[A-Z_]+_(CENTS|HUNDREDTHS) ")
+    set(free_form "#define ZENTROVA_UNIT_PRICE_CENTS 0"
+                  "#define ZENTROVA_SOURCE_CODE_PRICE_CENTS 2500"
+                  "#define ZENTROVA_SALES_TAX_PERCENT_HUNDREDTHS 800")
+    if(NOT prices STREQUAL free_form)
+        string(APPEND failures "  without options the prices are \"${prices}\"\n")
+    endif()
+endif()
+file(REMOVE_RECURSE ${WORK_DIR}/defaults)
+
 if(failures)
     message(FATAL_ERROR "Price options:\n${failures}")
 endif()

@@ -6,6 +6,8 @@
 The order window started with each option must be the window started without any: on the X
 server, titled "Order Form", its client area at (29, 24) and 561 x 420, and drawn the same,
 pixel for pixel but for the text cursor (its blinking may catch one picture and not the other).
+So must the window drawn through the system's fontconfig configuration instead of the program's
+own, which keeps only the rules the window is drawn with.
 """
 
 import os
@@ -30,10 +32,10 @@ CURSOR_PIXELS = 40  # a one-pixel-wide text cursor of a row of text, with room t
 
 
 class CommandLineTest(unittest.TestCase):
-    def picture(self, arguments, path):
+    def picture(self, arguments, path, env=None):
         """The order window of the program started with these arguments, as a PNG."""
         with desktop.Desktop(None, xterm=False) as d:
-            program = d.start([PROGRAM] + arguments)
+            program = d.start([PROGRAM] + arguments, env)
             try:
                 window = d.wait_for_window("Order Form")
                 self.assertEqual(d.client_origin(window), (29, 24))
@@ -46,6 +48,13 @@ class CommandLineTest(unittest.TestCase):
                 program.kill()
                 program.wait()
 
+    def assert_drawn_alike(self, reference, shot, what):
+        compared = subprocess.run(["compare", "-metric", "AE", reference, shot, "null:"],
+                                  stderr=subprocess.PIPE, text=True)
+        differing = float(compared.stderr.split()[0])
+        self.assertLessEqual(differing, CURSOR_PIXELS,
+                             "%s draws %d pixels otherwise (see %s)" % (what, differing, shot))
+
     def test_qt_options_change_nothing(self):
         folder = os.path.abspath("command_line_test")
         os.makedirs(folder, exist_ok=True)
@@ -55,12 +64,17 @@ class CommandLineTest(unittest.TestCase):
             with self.subTest(name, options=options):
                 shot = os.path.join(folder, name.replace(" ", "-") + ".png")
                 self.picture(options, shot)
-                compared = subprocess.run(["compare", "-metric", "AE", reference, shot,
-                                           "null:"], stderr=subprocess.PIPE, text=True)
-                differing = float(compared.stderr.split()[0])
-                self.assertLessEqual(differing, CURSOR_PIXELS,
-                                     "%s draws %d pixels otherwise (see %s)" % (
-                                         " ".join(options), differing, shot))
+                self.assert_drawn_alike(reference, shot, " ".join(options))
+
+    def test_the_programs_font_configuration_draws_as_the_systems(self):
+        folder = os.path.abspath("command_line_test")
+        os.makedirs(folder, exist_ok=True)
+        own = os.path.join(folder, "own-fontconfig.png")
+        system = os.path.join(folder, "system-fontconfig.png")
+        self.picture([], own)
+        # A configuration file named by the user: the program leaves fontconfig to read it.
+        self.picture([], system, {"FONTCONFIG_FILE": "/etc/fonts/fonts.conf"})
+        self.assert_drawn_alike(own, system, "the system's fontconfig configuration")
 
 
 if __name__ == "__main__":
