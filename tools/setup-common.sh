@@ -5,7 +5,7 @@ ZENTROVA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Everything needed to build, run and test, from Debian 12's archive.
 ZENTROVA_PACKAGES=(
-    cmake ninja-build g++ pkg-config
+    cmake ninja-build g++ pkg-config ccache
     qt6-base-dev libgl-dev libcups2-dev libxcb1-dev libfontconfig-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-wine fonts-dejavu-core
@@ -44,10 +44,19 @@ zentrova_install_packages() {
     apt-get install -y -q --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# Configures and builds into $1 with the extra CMake arguments that follow.
+# Configures and builds into $1 with the extra CMake arguments that follow. Compiles go through
+# ccache, with paths taken relative to the checkout: the second configuration of tools/test
+# differs from the normal build only in its generated header of build texts, so nearly all of it
+# comes from the cache, which on a two-core CI machine saves a whole build.
 zentrova_build() {
     local build_dir=$1
     shift
-    cmake -S "$ZENTROVA_ROOT" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null &&
+    local launcher=()
+    if command -v ccache >/dev/null; then
+        launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    fi
+    export CCACHE_BASEDIR=$ZENTROVA_ROOT CCACHE_NOHASHDIR=true
+    cmake -S "$ZENTROVA_ROOT" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        "${launcher[@]}" "$@" >/dev/null &&
         cmake --build "$build_dir" --parallel "$(nproc)"
 }
