@@ -132,6 +132,13 @@ def ratio_cell(value, reference):
     return f"{value / reference:.3f}x"
 
 
+def goal_cell(value, reference, goal):
+    """The goal, a ratio of at most `goal`, with whether this run meets it; or the text itself."""
+    if not isinstance(goal, float):
+        return goal
+    return f"at most {goal}x: {'met' if value / reference <= goal else 'MISSED'}"
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
@@ -171,11 +178,13 @@ def main():
     n = args.runs
 
     def row(measurement, value, reference, goal, count_pair=None, count_goal="-"):
-        cells = [measurement, value[0], reference[0], ratio_cell(value[1], reference[1]), goal]
+        cells = [measurement, value[0], reference[0], ratio_cell(value[1], reference[1]),
+                 goal_cell(value[1], reference[1], goal)]
         if args.instructions:
             if count_pair:
                 mine, theirs = counts[count_pair[0]], counts[count_pair[1]]
-                cells += [f"{mine / 1e6:.1f} M", f"{theirs / 1e6:.1f} M", ratio_cell(mine, theirs), count_goal]
+                cells += [f"{mine / 1e6:.1f} M", f"{theirs / 1e6:.1f} M", ratio_cell(mine, theirs),
+                          goal_cell(mine, theirs, count_goal)]
             else:
                 cells += ["-", "-", "-", "-"]
         print("| " + " | ".join(cells) + " |")
@@ -187,15 +196,15 @@ def main():
         return f"{memory[case]:.1f} MiB", memory[case]
 
     row(f"start-up, exec to window painted, against the bare window with one label (median of {n})",
-        ms("program"), (f"{start['floor']:.1f} ms (label window)", start["floor"]), "at most 1.05x",
-        ("program", "floor"), "at most 1.0x")
+        ms("program"), (f"{start['floor']:.1f} ms (label window)", start["floor"]), 1.05,
+        ("program", "floor"), 1.0)
     row(f"start-up against the bare window (median of {n})", ms("program"),
-        (f"{start['bare']:.1f} ms (bare window)", start["bare"]), "at most 1.45x", ("program", "bare"))
+        (f"{start['bare']:.1f} ms (bare window)", start["bare"]), 1.45, ("program", "bare"))
     row(f"start-up on GNOME (XDG_CURRENT_DESKTOP=GNOME, Qt's GTK 3 theme installed; median of {n})",
-        ms("gnome"), (f"{start['program']:.1f} ms (no desktop named)", start["program"]), "at most 1.1x",
-        ("gnome", "program"), "at most 1.1x")
+        ms("gnome"), (f"{start['program']:.1f} ms (no desktop named)", start["program"]), 1.1,
+        ("gnome", "program"), 1.1)
     row(f"peak resident memory (median of {n})", mib("program"),
-        (f"{memory['bare']:.1f} MiB (bare window)", memory["bare"]), "at most 1.18x")
+        (f"{memory['bare']:.1f} MiB (bare window)", memory["bare"]), 1.18)
     row(f"peak resident memory on GNOME (median of {n})", mib("gnome"),
         (f"{memory['program']:.1f} MiB (no desktop named)", memory["program"]), "-")
     row(f"start-up of a peer: zenity --forms, 16 entries (median of {n})", ms("program"),

@@ -121,9 +121,11 @@ int main(int argc, char* argv[]) {
     }
     const double oursMedian = Median(ours);
     const double lpMedian = Median(lp);
+    constexpr double kGoal = 1.5;
+    const double ratio = oursMedian / lpMedian;
     std::printf(
         "| print: Print key to job accepted by the print server (median of %d) | %.1f ms | "
-        "%.1f ms (lp, same text and queue) | %.2fx | at most 1.5x |\n",
-        runs, oursMedian, lpMedian, oursMedian / lpMedian);
+        "%.1f ms (lp, same text and queue) | %.2fx | at most %gx: %s |\n",
+        runs, oursMedian, lpMedian, ratio, kGoal, ratio <= kGoal ? "met" : "MISSED");
     return 0;
 }
