@@ -1,0 +1,209 @@
+// The real order window on a real X server while the print server stops answering: the window
+// keeps painting with the banner up, keys and the window manager's close wait until the print
+// has ended, the failure box comes within the deadline, and the next Print works once the
+// server answers again.
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <cups/cups.h>
+
+#include "app/OrderProgram.h"
+#include "core/OrderFormDocument.h"
+#include "platform/CupsPrintService.h"
+#include "platform/PrintDeadlines.h"
+#include "tests/print/PrivateCups.h"
+#include "tests/print/StallingRelay.h"
+#include "tests/print/StepLog.h"
+#include "tests/support/FixedClock.h"
+#include "tests/support/OrderSamples.h"
+#include "tests/support/ScriptedMessageBox.h"
+#include "ui/controls/PictureBox.h"
+#include "ui/order/OrderWindow.h"
+
+using zentrova::platform::CupsPrintService;
+using zentrova::platform::MessageBoxKind;
+using zentrova::platform::MessageBoxResult;
+using zentrova::ui::OrderWindow;
+using zentrova::ui::PictureBox;
+using namespace zentrova::testing;
+namespace deadlines = zentrova::platform::print_deadlines;
+
+namespace {
+
+const QString kFailureTitle = QStringLiteral("Unable To Print, Please Check Your Printer");
+
+// What the X server shows of a widget: its pixels on the screen, not its own rendering.
+QImage OnScreen(const QWidget& widget) {
+    const QPoint corner = widget.mapToGlobal(QPoint(0, 0));
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, corner.x(), corner.y(), widget.width(), widget.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage Rendered(QWidget& widget) {
+    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Asks the window to close as a window manager does (WM_DELETE_WINDOW), with Debian's
+// python3-xlib.
+bool AskToClose(const QWidget& window) {
+    const QString script = QStringLiteral(
+        "import sys\n"
+        "from Xlib import X, display, protocol\n"
+        "d = display.Display()\n"
+        "w = d.create_resource_object('window', int(sys.argv[1]))\n"
+        "closing = protocol.event.ClientMessage(window=w, client_type=d.intern_atom("
+        "'WM_PROTOCOLS'), data=(32, [d.intern_atom('WM_DELETE_WINDOW'), X.CurrentTime, 0, 0, "
+        "0]))\n"
+        "w.send_event(closing, event_mask=0)\n"
+        "d.flush()\n");
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"), script, QString::number(window.winId())});
+    return python.waitForFinished(10000) && python.exitCode() == 0;
+}
+
+bool XdoTool(const QStringList& arguments) {
+    QProcess tool;
+    tool.start(QStringLiteral("xdotool"), arguments);
+    return tool.waitForFinished(10000) && tool.exitCode() == 0;
+}
+
+}  // namespace
+
+class PrintStallTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void init();
+    void windowPaintsWhileTheServerIsSilent();
+    void closeAskedDuringThePrintWaitsForIt();
+};
+
+void PrintStallTest::init() {
+    qunsetenv("LPDEST");
+    qunsetenv("PRINTER");
+}
+
+void PrintStallTest::windowPaintsWhileTheServerIsSilent() {
+    // Silent until released; then it passes everything on to the private print server.
+    StallingRelay relay(MainServer().socket);
+    QVERIFY(relay.Listening());
+    UseServer(relay.Address());
+
+    ScriptedMessageBox boxes;
+    CupsPrintService printer;
+    FixedClock clock{kPrintDay};
+    zentrova::app::OrderProgram program(boxes, clock, printer);
+    program.Start();
+    OrderWindow& window = program.Window();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* cardMarks = window.findChild<PictureBox*>(QStringLiteral("Picture2"));
+    auto* cancel = window.findChild<QPushButton*>(QStringLiteral("Cancel"));
+    auto* company = window.findChild<QLineEdit*>(QStringLiteral("Company"));
+    QTRY_COMPARE(OnScreen(window), Rendered(window));
+    const QImage before = OnScreen(window);
+
+    // During the stall another window covers the order window and goes again, which only a
+    // window that keeps painting survives; then the screen is read, and a key typed.
+    QWidget cover(nullptr, Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint |
+                               Qt::WindowDoesNotAcceptFocus);
+    cover.setStyleSheet(QStringLiteral("background: black"));
+    cover.setGeometry(window.frameGeometry().adjusted(-10, -10, 10, 10));
+    QImage duringStall;
+    QImage renderedThen;
+    bool hourglassThen = false;
+    QString companyAfterKey;
+    QTimer::singleShot(1000, &window, [&] { cover.show(); });
+    QTimer::singleShot(1800, &window, [&] { cover.hide(); });
+    QTimer::singleShot(2800, &window, [&] {
+        duringStall = OnScreen(window);
+        renderedThen = Rendered(window);
+        hourglassThen = PointerIsHourglass();
+        XdoTool({QStringLiteral("type"), QStringLiteral("x")});
+    });
+    QTimer::singleShot(3800, &window, [&] { companyAfterKey = company->text(); });
+
+    QElapsedTimer sinceEnter;
+    qint64 boxAfter = -1;
+    boxes.Expect(QStringLiteral("The print service (CUPS at %1) does not answer, so nothing was "
+                                "printed. Check that the printing system of this computer is "
+                                "running, then press Print again.")
+                     .arg(relay.Address()),
+                 kFailureTitle, MessageBoxKind::OkExclamation, MessageBoxResult::Ok,
+                 [&](const AskedMessageBox&) { boxAfter = sinceEnter.elapsed(); });
+    sinceEnter.start();
+    QVERIFY(XdoTool({QStringLiteral("key"), QStringLiteral("Return")}));  // Enter prints
+    QTRY_VERIFY_WITH_TIMEOUT(boxAfter >= 0, int(deadlines::kWholePrint.count()) + 5000);
+
+    QVERIFY2(boxAfter < (deadlines::kConnect + deadlines::kFindDestination).count() + 1000,
+             qPrintable(QString::number(boxAfter)));
+    QVERIFY(!duringStall.isNull());
+    QVERIFY(hourglassThen);
+    // The screen shows the window as it renders itself, banner up and card marks gone.
+    QCOMPARE(duringStall, renderedThen);
+    QVERIFY(!cardMarks->isVisible());
+    QVERIFY(duringStall != before);
+    // The key waited for the print: a second later Company was as it was; now the key replaces
+    // its selected text.
+    QCOMPARE(companyAfterKey, QStringLiteral("Company"));
+    QTRY_COMPARE(company->text(), QStringLiteral("x"));
+    QCOMPARE(cancel->text(), QStringLiteral("&Cancel"));
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+
+    // The server answers again: the next Print prints the whole form.
+    relay.Release();
+    const int jobsBefore = NewestJobId(MainServer());
+    QVERIFY(XdoTool({QStringLiteral("key"), QStringLiteral("Return")}));
+    QTRY_COMPARE_WITH_TIMEOUT(JobsAfter(MainServer(), jobsBefore).size(), size_t(1), 10000);
+    QTRY_COMPARE(cancel->text(), QStringLiteral("&Close"));
+}
+
+void PrintStallTest::closeAskedDuringThePrintWaitsForIt() {
+    StallingRelay silent;
+    QVERIFY(silent.Listening());
+    UseServer(silent.Address());
+    ScriptedMessageBox boxes;
+    CupsPrintService printer;
+    FixedClock clock{kPrintDay};
+    zentrova::app::OrderProgram program(boxes, clock, printer);
+    program.Start();
+    OrderWindow& window = program.Window();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Without a window manager this is what Alt+F4 of one sends: the window closes at once.
+    QWidget probe;
+    probe.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&probe));
+    QVERIFY(AskToClose(probe));
+    QTRY_VERIFY(!probe.isVisible());
+
+    bool askedThen = false;
+    bool visibleThen = false;
+    QTimer::singleShot(1000, &window, [&] { askedThen = AskToClose(window); });
+    QTimer::singleShot(2500, &window, [&] { visibleThen = window.isVisible(); });
+    bool visibleWhileBoxOpen = false;
+    boxes.Expect(QStringLiteral("The print service (CUPS at %1) does not answer, so nothing was "
+                                "printed. Check that the printing system of this computer is "
+                                "running, then press Print again.")
+                     .arg(silent.Address()),
+                 kFailureTitle, MessageBoxKind::OkExclamation, MessageBoxResult::Ok,
+                 [&](const AskedMessageBox&) { visibleWhileBoxOpen = window.isVisible(); });
+    window.findChild<QPushButton*>(QStringLiteral("PrintReorder"))->click();
+
+    QVERIFY(askedThen);
+    QVERIFY(visibleThen);
+    QVERIFY(visibleWhileBoxOpen);
+    // The print has ended: the close that waited is carried out.
+    QTRY_VERIFY(!window.isVisible());
+}
+
+QTEST_MAIN(PrintStallTest)
+#include "PrintStallTest.moc"
