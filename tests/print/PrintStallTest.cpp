@@ -78,6 +78,25 @@ bool XdoTool(const QStringList& arguments) {
     return tool.waitForFinished(10000) && tool.exitCode() == 0;
 }
 
+// The program on the real print service, with scripted message boxes, shown.
+struct Program {
+    Program() { program.Start(); }
+
+    ScriptedMessageBox boxes;
+    CupsPrintService printer;
+    FixedClock clock{kPrintDay};
+    zentrova::app::OrderProgram program{boxes, clock, printer};
+    OrderWindow& window = program.Window();
+};
+
+QString DoesNotAnswer(const StallingRelay& server) {
+    return QStringLiteral(
+               "The print service (CUPS at %1) does not answer, so nothing was "
+               "printed. Check that the printing system of this computer is running, "
+               "then press Print again.")
+        .arg(server.Address());
+}
+
 }  // namespace
 
 class PrintStallTest : public QObject {
@@ -99,12 +118,9 @@ void PrintStallTest::windowPaintsWhileTheServerIsSilent() {
     QVERIFY(relay.Listening());
     UseServer(relay.Address());
 
-    ScriptedMessageBox boxes;
-    CupsPrintService printer;
-    FixedClock clock{kPrintDay};
-    zentrova::app::OrderProgram program(boxes, clock, printer);
-    program.Start();
-    OrderWindow& window = program.Window();
+    Program shown;
+    OrderWindow& window = shown.window;
+    ScriptedMessageBox& boxes = shown.boxes;
     QVERIFY(QTest::qWaitForWindowActive(&window));
     auto* cardMarks = window.findChild<PictureBox*>(QStringLiteral("Picture2"));
     auto* cancel = window.findChild<QPushButton*>(QStringLiteral("Cancel"));
@@ -134,11 +150,8 @@ void PrintStallTest::windowPaintsWhileTheServerIsSilent() {
 
     QElapsedTimer sinceEnter;
     qint64 boxAfter = -1;
-    boxes.Expect(QStringLiteral("The print service (CUPS at %1) does not answer, so nothing was "
-                                "printed. Check that the printing system of this computer is "
-                                "running, then press Print again.")
-                     .arg(relay.Address()),
-                 kFailureTitle, MessageBoxKind::OkExclamation, MessageBoxResult::Ok,
+    boxes.Expect(DoesNotAnswer(relay), kFailureTitle, MessageBoxKind::OkExclamation,
+                 MessageBoxResult::Ok,
                  [&](const AskedMessageBox&) { boxAfter = sinceEnter.elapsed(); });
     sinceEnter.start();
     QVERIFY(XdoTool({QStringLiteral("key"), QStringLiteral("Return")}));  // Enter prints
@@ -171,12 +184,9 @@ void PrintStallTest::closeAskedDuringThePrintWaitsForIt() {
     StallingRelay silent;
     QVERIFY(silent.Listening());
     UseServer(silent.Address());
-    ScriptedMessageBox boxes;
-    CupsPrintService printer;
-    FixedClock clock{kPrintDay};
-    zentrova::app::OrderProgram program(boxes, clock, printer);
-    program.Start();
-    OrderWindow& window = program.Window();
+    Program shown;
+    OrderWindow& window = shown.window;
+    ScriptedMessageBox& boxes = shown.boxes;
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     // Without a window manager this is what Alt+F4 of one sends: the window closes at once.
     QWidget probe;
@@ -190,11 +200,8 @@ void PrintStallTest::closeAskedDuringThePrintWaitsForIt() {
     QTimer::singleShot(1000, &window, [&] { askedThen = AskToClose(window); });
     QTimer::singleShot(2500, &window, [&] { visibleThen = window.isVisible(); });
     bool visibleWhileBoxOpen = false;
-    boxes.Expect(QStringLiteral("The print service (CUPS at %1) does not answer, so nothing was "
-                                "printed. Check that the printing system of this computer is "
-                                "running, then press Print again.")
-                     .arg(silent.Address()),
-                 kFailureTitle, MessageBoxKind::OkExclamation, MessageBoxResult::Ok,
+    boxes.Expect(DoesNotAnswer(silent), kFailureTitle, MessageBoxKind::OkExclamation,
+                 MessageBoxResult::Ok,
                  [&](const AskedMessageBox&) { visibleWhileBoxOpen = window.isVisible(); });
     window.findChild<QPushButton*>(QStringLiteral("PrintReorder"))->click();
 
