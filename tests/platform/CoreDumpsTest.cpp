@@ -24,9 +24,13 @@ void AllowCoreFiles() {
 // The "Max core file size" line of /proc/PID/limits, blanks squeezed.
 QByteArray CoreLimitLine(qint64 pid) {
     QFile limits(QStringLiteral("/proc/%1/limits").arg(pid));
-    if (!limits.open(QIODevice::ReadOnly)) return {};
+    if (!limits.open(QIODevice::ReadOnly)) {
+        return {};
+    }
     for (const QByteArray& line : limits.readAll().split('\n')) {
-        if (line.startsWith("Max core file size")) return line.simplified();
+        if (line.startsWith("Max core file size")) {
+            return line.simplified();
+        }
     }
     return {};
 }
@@ -44,7 +48,9 @@ void CoreDumpsTest::runningProgramHasNoCoreFileLimit() {
     AllowCoreFiles();
     rlimit allowed{};
     getrlimit(RLIMIT_CORE, &allowed);
-    if (allowed.rlim_max == 0) QSKIP("the system allows no core files at all to start with");
+    if (allowed.rlim_max == 0) {
+        QSKIP("the system allows no core files at all to start with");
+    }
 
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -14,6 +14,11 @@
 #include <QTimer>
 
 #include <cups/cups.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <future>
+#include <memory>
 
 #include "app/OrderProgram.h"
 #include "core/OrderFormDocument.h"
@@ -48,6 +53,46 @@ QImage OnScreen(const QWidget& widget) {
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
 }
+
+// The pixels that the X server holds for an area of the screen, read on a connection of its
+// own, so that the relay's thread can read them while the program talks with the server.
+class ScreenReader {
+  public:
+    ScreenReader() : connection_(xcb_connect(nullptr, nullptr)) {}
+    ~ScreenReader() { xcb_disconnect(connection_); }
+    ScreenReader(const ScreenReader&) = delete;
+    ScreenReader& operator=(const ScreenReader&) = delete;
+
+    QImage Read(const QRect& area) const {
+        if (xcb_connection_has_error(connection_) != 0) {
+            return {};
+        }
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
+        const xcb_get_image_cookie_t asked =
+            xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, qint16(area.x()),
+                          qint16(area.y()), quint16(area.width()), quint16(area.height()), ~0U);
+        const std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> reply(
+            xcb_get_image_reply(connection_, asked, nullptr), &std::free);
+        const qsizetype bytes = qsizetype(area.width()) * area.height() * 4;
+        if (!reply || reply->depth != 24 || xcb_get_image_data_length(reply.get()) != bytes) {
+            return {};
+        }
+        // 24 bits of colour in 32-bit pixels, as Qt's RGB32 holds them, the top byte unset.
+        QImage image(xcb_get_image_data(reply.get()), area.width(), area.height(), area.width() * 4,
+                     QImage::Format_RGB32);
+        image = image.copy();
+        for (int y = 0; y < image.height(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                row[x] |= 0xff000000U;
+            }
+        }
+        return image;
+    }
+
+  private:
+    xcb_connection_t* connection_;
+};
 
 QImage Rendered(QWidget& widget) {
     return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -128,6 +173,20 @@ void PrintStallTest::windowPaintsWhileTheServerIsSilent() {
     QTRY_COMPARE(OnScreen(window), Rendered(window));
     const QImage before = OnScreen(window);
 
+    // The banner's place, where the card marks were: read from the screen the moment the first
+    // bytes of the print reach the server.
+    auto* banner = window.findChild<PictureBox*>(QStringLiteral("Picture1"));
+    const QRect bannerArea = banner->geometry()
+                                 .united(cardMarks->geometry())
+                                 .translated(banner->parentWidget()->mapTo(&window, QPoint(0, 0)));
+    const ScreenReader screen;
+    std::promise<QImage> atFirstBytes;
+    std::future<QImage> bannerAtFirstBytes = atFirstBytes.get_future();
+    relay.OnFirstBytes(
+        [&, onScreen = QRect(window.mapToGlobal(bannerArea.topLeft()), bannerArea.size())] {
+            atFirstBytes.set_value(screen.Read(onScreen));
+        });
+
     // During the stall another window covers the order window and goes again, which only a
     // window that keeps painting survives; then the screen is read, and a key typed.
     QWidget cover(nullptr, Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint |
@@ -159,6 +218,11 @@ void PrintStallTest::windowPaintsWhileTheServerIsSilent() {
 
     QVERIFY2(boxAfter < (deadlines::kConnect + deadlines::kFindDestination).count() + 1000,
              qPrintable(QString::number(boxAfter)));
+    // Banner up and card marks gone before anything went to the server.
+    QVERIFY(bannerAtFirstBytes.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
+    const QImage bannerThen = bannerAtFirstBytes.get();
+    QCOMPARE(bannerThen, Rendered(window).copy(bannerArea));
+    QVERIFY(bannerThen != before.copy(bannerArea));
     QVERIFY(!duringStall.isNull());
     QVERIFY(hourglassThen);
     // The screen shows the window as it renders itself, banner up and card marks gone.

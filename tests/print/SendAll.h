@@ -10,7 +10,9 @@ namespace zentrova::testing {
 inline bool SendAll(int fd, const char* data, qsizetype size) {
     while (size > 0) {
         const ssize_t written = send(fd, data, static_cast<size_t>(size), MSG_NOSIGNAL);
-        if (written <= 0) return false;
+        if (written <= 0) {
+            return false;
+        }
         data += written;
         size -= written;
     }

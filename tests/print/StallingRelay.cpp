@@ -8,15 +8,18 @@
 #include <unistd.h>
 
 #include <cstring>
-
+#include <utility>
 #include <vector>
+
 #include "tests/print/SendAll.h"
 
 namespace zentrova::testing {
 namespace {
 
 int ConnectTo(const QByteArray& path) {
-    if (path.isEmpty()) return -1;
+    if (path.isEmpty()) {
+        return -1;
+    }
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     std::strncpy(address.sun_path, path.constData(), sizeof address.sun_path - 1);
@@ -36,8 +39,12 @@ struct Link {
 };
 
 void Close(Link& link) {
-    if (link.client >= 0) close(link.client);
-    if (link.server >= 0) close(link.server);
+    if (link.client >= 0) {
+        close(link.client);
+    }
+    if (link.server >= 0) {
+        close(link.server);
+    }
     link.client = link.server = -1;
 }
 
@@ -55,7 +62,9 @@ StallingRelay::StallingRelay(QString serverSocket, QByteArray marker, Later late
         bind(listenFd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
         listen(listenFd_, 8) != 0 ||
         getsockname(listenFd_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-        if (listenFd_ >= 0) close(listenFd_);
+        if (listenFd_ >= 0) {
+            close(listenFd_);
+        }
         listenFd_ = -1;
         return;
     }
@@ -65,8 +74,17 @@ StallingRelay::StallingRelay(QString serverSocket, QByteArray marker, Later late
 
 StallingRelay::~StallingRelay() {
     stopping_ = true;
-    if (thread_.joinable()) thread_.join();
-    if (listenFd_ >= 0) close(listenFd_);
+    if (thread_.joinable()) {
+        thread_.join();
+    }
+    if (listenFd_ >= 0) {
+        close(listenFd_);
+    }
+}
+
+void StallingRelay::OnFirstBytes(std::function<void()> hook) {
+    const std::lock_guard lock(hookMutex_);
+    firstBytes_ = std::move(hook);
 }
 
 QString StallingRelay::Address() const {
@@ -79,7 +97,9 @@ void StallingRelay::Run() {
     while (!stopping_) {
         if (released_) {
             for (Link& link : links) {
-                if (link.stalled) Close(link);
+                if (link.stalled) {
+                    Close(link);
+                }
             }
         }
         std::erase_if(links, [](const Link& link) { return link.client < 0; });
@@ -89,7 +109,9 @@ void StallingRelay::Run() {
             watched.push_back({link.client, POLLIN, 0});
             watched.push_back({link.stalled ? -1 : link.server, POLLIN, 0});  // -1: not watched
         }
-        if (poll(watched.data(), watched.size(), 50) <= 0) continue;
+        if (poll(watched.data(), watched.size(), 50) <= 0) {
+            continue;
+        }
 
         for (std::size_t i = 0; i < links.size(); ++i) {
             Link& link = links[i];
@@ -102,30 +124,48 @@ void StallingRelay::Run() {
                     continue;
                 }
             }
-            if (!(fromClient & (POLLIN | POLLHUP | POLLERR))) continue;
+            if (!(fromClient & (POLLIN | POLLHUP | POLLERR))) {
+                continue;
+            }
             const ssize_t got = recv(link.client, buffer, sizeof buffer, 0);
             if (got <= 0) {
                 Close(link);
                 continue;
             }
-            if (link.stalled) continue;  // read and dropped
+            std::function<void()> firstBytes;
+            {
+                const std::lock_guard lock(hookMutex_);
+                firstBytes = std::exchange(firstBytes_, nullptr);
+            }
+            if (firstBytes) {
+                firstBytes();
+            }
+            if (link.stalled) {
+                continue;  // read and dropped
+            }
             const QByteArray seen = link.tail + QByteArray(buffer, got);
             const qsizetype at = released_ ? -1 : seen.indexOf(marker_);
             if (at < 0) {
-                if (!SendAll(link.server, buffer, got)) Close(link);
+                if (!SendAll(link.server, buffer, got)) {
+                    Close(link);
+                }
                 link.tail = seen.right(marker_.size());
                 continue;
             }
             // Only the part before the marker reaches the server, which waits for the rest.
             const qsizetype before = at - link.tail.size();
-            if (before > 0) SendAll(link.server, buffer, before);
+            if (before > 0) {
+                SendAll(link.server, buffer, before);
+            }
             link.stalled = true;
             stalled_ = true;
         }
 
         if (watched[0].revents & POLLIN) {
             const int client = accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
-            if (client < 0) continue;
+            if (client < 0) {
+                continue;
+            }
             Link link;
             link.client = client;
             link.stalled = !released_ && (serverSocket_.isEmpty() || marker_.isEmpty() ||
@@ -137,11 +177,15 @@ void StallingRelay::Run() {
                     continue;
                 }
             }
-            if (link.stalled) stalled_ = true;
+            if (link.stalled) {
+                stalled_ = true;
+            }
             links.push_back(link);
         }
     }
-    for (Link& link : links) Close(link);
+    for (Link& link : links) {
+        Close(link);
+    }
 }
 
 }  // namespace zentrova::testing

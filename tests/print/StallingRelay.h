@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 #include <atomic>
+#include <functional>
+#include <mutex>
 #include <thread>
 
 namespace zentrova::testing {
@@ -29,6 +31,9 @@ class StallingRelay {
     QString Address() const;
     bool Stalled() const { return stalled_; }
     void Release() { released_ = true; }
+    // Runs on the relay's own thread when the first bytes of any client arrive, before they
+    // are passed on or dropped: what the program showed before it sent anything.
+    void OnFirstBytes(std::function<void()> hook);
 
   private:
     void Run();
@@ -41,6 +46,8 @@ class StallingRelay {
     std::atomic<bool> stopping_{false};
     std::atomic<bool> stalled_{false};
     std::atomic<bool> released_{false};
+    std::mutex hookMutex_;
+    std::function<void()> firstBytes_;
     std::thread thread_;
 };
 
