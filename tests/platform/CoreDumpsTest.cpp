@@ -9,6 +9,7 @@
 #include <QThread>
 
 #include "platform/CoreDumps.h"
+#include "tests/support/SkipPolicy.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ void CoreDumpsTest::runningProgramHasNoCoreFileLimit() {
     rlimit allowed{};
     getrlimit(RLIMIT_CORE, &allowed);
     if (allowed.rlim_max == 0) {
-        QSKIP("the system allows no core files at all to start with");
+        ZENTROVA_QSKIP("the system allows no core files at all to start with");
     }
 
     QProcess program;
