@@ -2,11 +2,14 @@
 
 #include "app/OrderProgram.h"
 #include "app/SystemServices.h"
+#include "platform/CoreDumps.h"
 #include "platform/ProcessStart.h"
 #include "platform/SessionBus.h"
 #include "platform/WindowSystemChoice.h"
 
 int main(int argc, char* argv[]) {
+    // Before anything of the order exists in memory.
+    zentrova::platform::ForbidCoreDumps();
     zentrova::platform::UseNoSessionBusWhereNoneRuns();
     // The program takes no command line: Qt sees only the program's name, so that none of its
     // own options (-reverse, -style, -platform, ...) changes the windows.

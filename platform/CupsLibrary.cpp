@@ -5,19 +5,10 @@
 #include <type_traits>
 #include <utility>
 
-#include "platform/PrintService.h"
+#include "platform/PrintFailure.h"
 
 namespace zentrova::platform {
 namespace {
-
-const QString kNotInstalled = QStringLiteral(
-    "The printing system of this computer (CUPS, Debian package libcups2) is not installed, so "
-    "nothing was printed. Install it, then press Print again.");
-
-const QString kTooOld = QStringLiteral(
-    "The printing system of this computer (CUPS, Debian package libcups2) is too old or "
-    "incomplete, so nothing was printed. Install libcups2 2.4 or later, then press Print "
-    "again.");
 
 // Looks one function up; false when the library lacks it.
 template <typename Function>
@@ -39,13 +30,21 @@ const CupsLibrary::Functions& CupsLibrary::Load() {
     // Local, so that none of its libraries' symbols can stand in for Qt's or ours.
     void* library = dlopen(fileName_.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!library) {
-        throw PrintFailure(kNotInstalled);
+        throw PrintFailure(PrintFailureFacts(PrintFailureReason::PrintingSystemMissing, {}, {},
+                                             QString::fromUtf8(dlerror())));
     }
 
     Functions functions;
     bool complete = true;
+    QString missing;
     // The name given once, as the member and as the symbol looked up.
-#define ZENTROVA_RESOLVE(name) complete = Resolve(library, #name, functions.name) && complete
+#define ZENTROVA_RESOLVE(name)                                                           \
+    if (!Resolve(library, #name, functions.name)) {                                      \
+        if (complete)                                                                    \
+            missing = QStringLiteral("%1 lacks %2.")                                     \
+                          .arg(QString::fromStdString(fileName_), QLatin1String(#name)); \
+        complete = false;                                                                \
+    }
     ZENTROVA_RESOLVE(cupsCancelJob2);
     ZENTROVA_RESOLVE(cupsCopyDestInfo);
     ZENTROVA_RESOLVE(cupsCreateDestJob);
@@ -53,6 +52,7 @@ const CupsLibrary::Functions& CupsLibrary::Load() {
     ZENTROVA_RESOLVE(cupsEncryption);
     ZENTROVA_RESOLVE(cupsFreeDestInfo);
     ZENTROVA_RESOLVE(cupsFreeDests);
+    ZENTROVA_RESOLVE(cupsGetDefault2);
     ZENTROVA_RESOLVE(cupsGetNamedDest);
     ZENTROVA_RESOLVE(cupsGetOption);
     ZENTROVA_RESOLVE(cupsGetResponse);
@@ -64,6 +64,7 @@ const CupsLibrary::Functions& CupsLibrary::Load() {
     ZENTROVA_RESOLVE(httpAssembleURIf);
     ZENTROVA_RESOLVE(httpClose);
     ZENTROVA_RESOLVE(httpConnect2);
+    ZENTROVA_RESOLVE(httpSetTimeout);
     ZENTROVA_RESOLVE(ippAddString);
     ZENTROVA_RESOLVE(ippDelete);
     ZENTROVA_RESOLVE(ippFindAttribute);
@@ -75,7 +76,8 @@ const CupsLibrary::Functions& CupsLibrary::Load() {
     if (!complete) {
         // Nothing of it has run yet, so it can go again.
         dlclose(library);
-        throw PrintFailure(kTooOld);
+        throw PrintFailure(
+            PrintFailureFacts(PrintFailureReason::PrintingSystemIncomplete, {}, {}, missing));
     }
     // The library stays loaded for the rest of the run: libcups keeps per-thread state whose
     // clean-up runs from its own code when a thread ends.

@@ -24,6 +24,7 @@ class CupsLibrary {
         decltype(&::cupsEncryption) cupsEncryption = nullptr;
         decltype(&::cupsFreeDestInfo) cupsFreeDestInfo = nullptr;
         decltype(&::cupsFreeDests) cupsFreeDests = nullptr;
+        decltype(&::cupsGetDefault2) cupsGetDefault2 = nullptr;
         decltype(&::cupsGetNamedDest) cupsGetNamedDest = nullptr;
         decltype(&::cupsGetOption) cupsGetOption = nullptr;
         decltype(&::cupsGetResponse) cupsGetResponse = nullptr;
@@ -35,6 +36,7 @@ class CupsLibrary {
         decltype(&::httpAssembleURIf) httpAssembleURIf = nullptr;
         decltype(&::httpClose) httpClose = nullptr;
         decltype(&::httpConnect2) httpConnect2 = nullptr;
+        decltype(&::httpSetTimeout) httpSetTimeout = nullptr;
         decltype(&::ippAddString) ippAddString = nullptr;
         decltype(&::ippDelete) ippDelete = nullptr;
         decltype(&::ippFindAttribute) ippFindAttribute = nullptr;

@@ -2,19 +2,28 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/PrintService.h"
+#include "platform/StaleJob.h"
+#include "platform/WipedBuffer.h"
 
 namespace zentrova::platform {
 
-class CupsLibrary;  // kept out of this header, so that libcups's declarations stay in platform
+// Kept out of this header, so that libcups's declarations stay inside platform/.
+class CupsLibrary;
+class CupsTalk;
 
 // The print service over libcups. The document is held in memory only (the form carries the
-// card number) and goes to the default destination, as libcups finds it (LPDEST, PRINTER,
-// lpoptions, then the server's default), as one text/plain job in UTF-8 with a line feed after
-// each line. A failure drops the document held so far, so that nothing of it prints, now or
-// with a later document; the next text starts a new document. libcups is loaded by the first
-// end of document, so that the program starts without it.
+// card number), zeroed once it has gone out, and goes to the default destination, as libcups
+// finds it (LPDEST, PRINTER, lpoptions, then the server's default), as one text/plain job in
+// UTF-8 with a line feed after each line. A failure drops the document held so far, so that
+// nothing of it prints, now or with a later document; the next text starts a new document.
+// libcups is loaded by the first end of document, so that the program starts without it.
+//
+// The end of document talks with the server on a thread of its own while the windows keep
+// painting and user input waits (WorkBesideTheWindows), every step within its deadline
+// (PrintDeadlines.h).
 class CupsPrintService final : public PrintService {
   public:
     static constexpr const char* kJobTitle = "Zentrova! Order Form";
@@ -35,10 +44,14 @@ class CupsPrintService final : public PrintService {
 
   private:
     void Append(const std::string& text);
+    std::vector<StaleJob> CollectStaleJobs();
 
     std::unique_ptr<CupsLibrary> cups_;
-    std::string document_;
+    WipedBuffer document_;
     int lastJobId_ = 0;
+    std::vector<StaleJob> staleJobs_;
+    // Talks that were given up on while they still ran; their stale jobs are collected later.
+    std::vector<std::shared_ptr<CupsTalk>> talksGoingOn_;
 };
 
 }  // namespace zentrova::platform

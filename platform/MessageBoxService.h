@@ -6,14 +6,11 @@ class QWidget;
 
 namespace zentrova::platform {
 
-// Button codes as the program asks for them: buttons + icon + default button.
-enum MessageBoxCode : int {
-    kOkOnly = 0,
-    kYesNo = 4,
-    kIconQuestion = 32,
-    kIconExclamation = 48,
-    kYesNoQuestion = kYesNo | kIconQuestion,      // 36: Yes and No, question icon, Yes default
-    kOkExclamation = kOkOnly | kIconExclamation,  // 48: OK, exclamation icon
+// The two message boxes of the program. Each value is the box's button code (buttons + icon +
+// default button), the one place where the codes are written.
+enum class MessageBoxKind : int {
+    YesNoQuestion = 36,  // Yes/No 4 + question icon 32 + first button (Yes) default 0
+    OkExclamation = 48,  // OK 0 + exclamation icon 48
 };
 
 enum class MessageBoxResult : int { Ok = 1, Yes = 6, No = 7 };
@@ -23,7 +20,7 @@ class MessageBoxService {
   public:
     virtual ~MessageBoxService() = default;
     virtual MessageBoxResult Show(QWidget* parent, const QString& text, const QString& title,
-                                  int buttonCode) = 0;
+                                  MessageBoxKind kind) = 0;
 };
 
 }  // namespace zentrova::platform

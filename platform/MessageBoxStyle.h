@@ -2,10 +2,12 @@
 
 #include <QMessageBox>
 
+#include "platform/MessageBoxService.h"
+
 namespace zentrova::platform {
 
-// What a button code asks of a message box: its buttons, the button that Enter presses and
-// the icon. Codes are buttons + icon + default button, as in MessageBoxService.h.
+// What a kind of message box looks like: its buttons, the button that Enter presses and the
+// icon.
 struct MessageBoxStyle {
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
     QMessageBox::StandardButton defaultButton = QMessageBox::Ok;
@@ -14,8 +16,6 @@ struct MessageBoxStyle {
     bool operator==(const MessageBoxStyle&) const = default;
 };
 
-// Buttons 0 (OK) and 4 (Yes, No); icons 0, 16, 32, 48 and 64; default button 0 (the first)
-// or 256 (the second). Other button sets are not used by the program and show OK.
-MessageBoxStyle StyleForButtonCode(int buttonCode);
+MessageBoxStyle StyleFor(MessageBoxKind kind);
 
 }  // namespace zentrova::platform

@@ -1,21 +1,10 @@
 #pragma once
 
-#include <QString>
-#include <stdexcept>
 #include <string>
 
+#include "platform/PrintFailure.h"
+
 namespace zentrova::platform {
-
-// A failure of the printer, with a description the buyer can act on (shown as it stands).
-class PrintFailure : public std::runtime_error {
-  public:
-    explicit PrintFailure(const QString& description)
-        : std::runtime_error(description.toStdString()), description_(description) {}
-    const QString& Description() const { return description_; }
-
-  private:
-    QString description_;
-};
 
 // Lines of text for the default printer, in the printer's default font. The first output
 // starts a document; the end of document sends everything since then as one job. Any

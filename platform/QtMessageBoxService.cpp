@@ -8,8 +8,8 @@
 namespace zentrova::platform {
 
 MessageBoxResult QtMessageBoxService::Show(QWidget* parent, const QString& text,
-                                           const QString& title, int buttonCode) {
-    const MessageBoxStyle style = StyleForButtonCode(buttonCode);
+                                           const QString& title, MessageBoxKind kind) {
+    const MessageBoxStyle style = StyleFor(kind);
     QMessageBox box(style.icon, title, text, style.buttons, parent);
     box.setObjectName(QStringLiteral("MessageBox"));
     box.setDefaultButton(style.defaultButton);

@@ -8,7 +8,7 @@ namespace zentrova::platform {
 class QtMessageBoxService final : public MessageBoxService {
   public:
     MessageBoxResult Show(QWidget* parent, const QString& text, const QString& title,
-                          int buttonCode) override;
+                          MessageBoxKind kind) override;
 };
 
 }  // namespace zentrova::platform

@@ -18,6 +18,8 @@ class OrderFormView {
     // Picture1: set the font size and fore colour, draw one line at the current text
     // position, which then moves to the start of the next line.
     virtual void DrawBanner(const QString& text, int pointSize, unsigned rgb) = 0;
+    // Paints what has changed at once, so that it is on the screen before the print goes out.
+    virtual void PaintNow() = 0;
     virtual OrderDetails TakeOrderDetails() const = 0;
     virtual OrderTotals TakeOrderTotals() const = 0;
     virtual void FocusCancel() = 0;

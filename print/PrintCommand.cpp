@@ -7,10 +7,46 @@
 
 #include "core/OrderFormDocument.h"
 #include "platform/BusyPointer.h"
+#include "platform/WipedBuffer.h"
+#include "print/PrintFailureText.h"
 
 namespace zentrova::print {
+namespace {
+
+// The copies of the order that printing makes carry the card number: zeroed when done.
+struct OrderCopies {
+    OrderDetails details;
+    OrderTotals totals;
+    std::vector<std::string> lines;
+
+    ~OrderCopies() {
+        for (std::string* text :
+             {&details.Company,  &details.FirstName, &details.LastName, &details.CompuserveMem,
+              &details.Address,  &details.City,      &details.State,    &details.Zip,
+              &details.DayPhone, &details.FaxPhone,  &details.Text1,    &details.CardName,
+              &details.CardNum,  &details.CardExp,   &details.Original, &details.Comments1,
+              &totals.Label1,    &totals.Label2,     &totals.Label7,    &totals.Label3}) {
+            platform::Wipe(*text);
+        }
+        for (std::string& line : lines) {
+            platform::Wipe(line);
+        }
+    }
+};
+
+}  // namespace
 
 void PrintCommand::Click() {
+    // The print talks with the server while the window keeps painting; a second press that
+    // reaches it meanwhile is not a second order.
+    if (running_) {
+        return;
+    }
+    running_ = true;
+    struct Ended {
+        bool& running;
+        ~Ended() { running = false; }
+    } ended{running_};
     // Outside the failure path, so that the hourglass stays while the failure box is open
     // and turns back to normal only after it is closed.
     std::optional<platform::BusyPointer> hourglass;
@@ -21,27 +57,27 @@ void PrintCommand::Click() {
         hourglass.reset();
         return;
     } catch (const platform::PrintFailure& printerFailure) {
-        failure = printerFailure.Description();
+        failure = PrintFailureText(printerFailure.Facts());
     } catch (const std::exception& otherFailure) {
         failure = QString::fromUtf8(otherFailure.what());
     } catch (...) {
         failure = QStringLiteral("An unexpected failure stopped printing.");
     }
     messageBoxes_.Show(view_.Window(), failure, QString::fromUtf8(kFailureTitle),
-                       platform::kOkExclamation);
+                       platform::MessageBoxKind::OkExclamation);
     hourglass.reset();
 }
 
 void PrintCommand::PrintOrderForm() {
     view_.HideCardMarks();
-    // The banner is drawn before anything is sent to the printer.
     view_.DrawBanner(QString::fromUtf8(kBanner), kBannerPointSize, kBannerColour);
+    // On the screen before anything goes to the printer, however long the printer takes.
+    view_.PaintNow();
 
-    const OrderDetails details = view_.TakeOrderDetails();
-    const OrderTotals totals = view_.TakeOrderTotals();
-    const std::vector<std::string> lines = BuildOrderFormLines(details, totals, clock_.Today());
+    OrderCopies order{view_.TakeOrderDetails(), view_.TakeOrderTotals(), {}};
+    order.lines = BuildOrderFormLines(order.details, order.totals, clock_.Today());
 
-    for (const std::string& line : lines) {
+    for (const std::string& line : order.lines) {
         if (!line.empty()) {
             printer_.PrintText(line);
         }

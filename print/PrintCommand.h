@@ -31,6 +31,7 @@ class PrintCommand {
     platform::PrintService& printer_;
     platform::MessageBoxService& messageBoxes_;
     const platform::Clock& clock_;
+    bool running_ = false;
 };
 
 }  // namespace zentrova::print

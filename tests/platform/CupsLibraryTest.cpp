@@ -2,6 +2,7 @@
 // computer without it gets a plain failure instead of a program that does not start.
 #include <QFile>
 #include <QTest>
+#include <optional>
 #include <string>
 
 #include "platform/CupsLibrary.h"
@@ -10,16 +11,13 @@
 using zentrova::platform::CupsLibrary;
 using zentrova::platform::CupsPrintService;
 using zentrova::platform::PrintFailure;
+using zentrova::platform::PrintFailureFacts;
+using zentrova::platform::PrintFailureReason;
+
+Q_DECLARE_METATYPE(PrintFailureReason)
 
 namespace {
 
-const QString kNotInstalled = QStringLiteral(
-    "The printing system of this computer (CUPS, Debian package libcups2) is not installed, so "
-    "nothing was printed. Install it, then press Print again.");
-const QString kTooOld = QStringLiteral(
-    "The printing system of this computer (CUPS, Debian package libcups2) is too old or "
-    "incomplete, so nothing was printed. Install libcups2 2.4 or later, then press Print "
-    "again.");
 const char* kNoSuchLibrary = "libzentrova-no-such-cups.so.2";
 // No print server listens here: these tests print nothing anywhere.
 const char* kNoServer = "/tmp/zentrova-no-print-server-here/cups.sock";
@@ -30,23 +28,23 @@ bool CupsMapped() {
     return maps.readAll().contains("/libcups.so.2");
 }
 
-// The description of the failure that loading gives, or empty when it loaded.
-QString LoadFailure(CupsLibrary& library) {
+// The reason and libcups's or the loader's words, or nothing when it worked.
+std::optional<PrintFailureFacts> LoadFailure(CupsLibrary& library) {
     try {
         library.Load();
     } catch (const PrintFailure& failure) {
-        return failure.Description();
+        return failure.Facts();
     }
-    return {};
+    return std::nullopt;
 }
 
-QString EndDocumentFailure(CupsPrintService& service) {
+std::optional<PrintFailureFacts> EndDocumentFailure(CupsPrintService& service) {
     try {
         service.EndDocument();
     } catch (const PrintFailure& failure) {
-        return failure.Description();
+        return failure.Facts();
     }
-    return {};
+    return std::nullopt;
 }
 
 }  // namespace
@@ -76,39 +74,52 @@ void CupsLibraryTest::printServiceLoadsLibcupsAtTheEndOfTheFirstDocument() {
     service.EndLine();
     QVERIFY(!CupsMapped());
 
-    QCOMPARE(EndDocumentFailure(service),
-             QStringLiteral("The print service cannot be reached (CUPS at %1), so nothing was "
-                            "printed. Check that the printing system of this computer is "
-                            "running, then press Print again.")
-                 .arg(QString::fromUtf8(kNoServer)));
+    const std::optional<PrintFailureFacts> failure = EndDocumentFailure(service);
+    QVERIFY(failure);
+    QCOMPARE(failure->reason, PrintFailureReason::Unreachable);
+    QCOMPARE(failure->server, QString::fromUtf8(kNoServer));
     QVERIFY(CupsMapped());
 }
 
 void CupsLibraryTest::missingLibraryFailsPlainly_data() {
     QTest::addColumn<QString>("fileName");
-    QTest::addColumn<QString>("description");
+    QTest::addColumn<PrintFailureReason>("reason");
+    QTest::addColumn<QString>("said");  // the loader's words, which name the file
 
-    QTest::newRow("no such library") << QString::fromLatin1(kNoSuchLibrary) << kNotInstalled;
-    QTest::newRow("a library without the functions") << QStringLiteral("libm.so.6") << kTooOld;
+    QTest::newRow("no such library")
+        << QString::fromLatin1(kNoSuchLibrary) << PrintFailureReason::PrintingSystemMissing
+        << QStringLiteral("%1: cannot open shared object file: No such file or directory")
+               .arg(QString::fromLatin1(kNoSuchLibrary));
+    QTest::newRow("a library without the functions")
+        << QStringLiteral("libm.so.6") << PrintFailureReason::PrintingSystemIncomplete
+        << QStringLiteral("libm.so.6 lacks cupsCancelJob2.");
 }
 
 void CupsLibraryTest::missingLibraryFailsPlainly() {
     QFETCH(QString, fileName);
-    QFETCH(QString, description);
+    QFETCH(PrintFailureReason, reason);
+    QFETCH(QString, said);
 
     CupsLibrary library(fileName.toStdString());
-    QCOMPARE(LoadFailure(library), description);
     // Tried again, since the buyer may install the package and press Print again.
-    QCOMPARE(LoadFailure(library), description);
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        const std::optional<PrintFailureFacts> failure = LoadFailure(library);
+        QVERIFY(failure);
+        QCOMPARE(failure->reason, reason);
+        QCOMPARE(failure->said, said);
+    }
 }
 
 void CupsLibraryTest::printServiceWithoutLibcupsFailsPlainly() {
     CupsPrintService service(kNoSuchLibrary);
     service.PrintText("Zentrova! Order Form");
     service.EndLine();
-    QCOMPARE(EndDocumentFailure(service), kNotInstalled);
-    QCOMPARE(service.LastJobId(), 0);
-    QCOMPARE(EndDocumentFailure(service), kNotInstalled);
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        const std::optional<PrintFailureFacts> failure = EndDocumentFailure(service);
+        QVERIFY(failure);
+        QCOMPARE(failure->reason, PrintFailureReason::PrintingSystemMissing);
+        QCOMPARE(service.LastJobId(), 0);
+    }
 }
 
 void CupsLibraryTest::realLibraryWorksThroughItsFunctions() {

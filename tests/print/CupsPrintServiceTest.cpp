@@ -1,7 +1,9 @@
 // The CUPS print service against the private print servers of the test fixture.
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTest>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -9,12 +11,19 @@
 
 #include "core/OrderFormDocument.h"
 #include "platform/CupsPrintService.h"
+#include "platform/PrintDeadlines.h"
+#include "print/PrintFailureText.h"
 #include "tests/print/PrivateCups.h"
+#include "tests/print/StallingRelay.h"
 #include "tests/support/OrderSamples.h"
 
 using zentrova::platform::CupsPrintService;
 using zentrova::platform::PrintFailure;
+using zentrova::platform::PrintFailureReason;
 using namespace zentrova::testing;
+namespace deadlines = zentrova::platform::print_deadlines;
+
+Q_DECLARE_METATYPE(StallingRelay::Later)
 
 namespace {
 
@@ -32,14 +41,50 @@ void SendLines(CupsPrintService& service, const std::vector<std::string>& lines)
     }
 }
 
-// The description of the failure that ending the document gives, or empty when it printed.
-QString EndDocumentFailure(CupsPrintService& service) {
+// The failure box's text for the failure that ending the document gives, or empty when it
+// printed; reason receives the print service's reason.
+QString EndDocumentFailure(CupsPrintService& service, PrintFailureReason* reason = nullptr) {
     try {
         service.EndDocument();
     } catch (const PrintFailure& failure) {
-        return failure.Description();
+        if (reason) *reason = failure.Reason();
+        return zentrova::print::PrintFailureText(failure.Facts());
     }
     return {};
+}
+
+// Prints one line on the main server; the document of the one job it gave, or a note of what
+// went wrong instead.
+QByteArray PrintedAlone(CupsPrintService& service, const std::string& line) {
+    const int before = NewestJobId(MainServer());
+    SendLines(service, {line});
+    const QString failure = EndDocumentFailure(service);
+    if (!failure.isEmpty()) return "failed: " + failure.toUtf8();
+    const std::vector<JobRecord> jobs = JobsAfter(MainServer(), before);
+    if (jobs.size() != 1) return "jobs: " + QByteArray::number(qsizetype(jobs.size()));
+    return KeptDocument(MainServer(), jobs[0].id);
+}
+
+// The Visa order sent and its document ended: the failure box's text, the reason, and how long
+// the end of document took.
+struct TimedEnd {
+    QString failure;
+    PrintFailureReason reason{};
+    qint64 took = 0;
+};
+
+TimedEnd SendVisaOrderTimed(CupsPrintService& service) {
+    SendLines(service, VisaOrderLines());
+    QElapsedTimer clock;
+    clock.start();
+    TimedEnd end;
+    end.failure = EndDocumentFailure(service, &end.reason);
+    end.took = clock.elapsed();
+    return end;
+}
+
+qint64 Milliseconds(std::chrono::milliseconds duration) {
+    return duration.count();
 }
 
 int PageCount(const QString& pdf) {
@@ -70,6 +115,9 @@ class CupsPrintServiceTest : public QObject {
     void noServerBehindTheSocket();
     void failureWhileSendingCancelsTheJob();
     void linesBeforeAFailureNeverPrint();
+    void silentServerIsToldWithinItsDeadline();
+    void serverStallingPartwayLeavesNothingHalfMade_data();
+    void serverStallingPartwayLeavesNothingHalfMade();
     void pdfQueuePrintsTheFormOnOnePage();
 };
 
@@ -131,11 +179,13 @@ void CupsPrintServiceTest::rejectingQueueFailsNamingItAndSendsNothing() {
     SendLines(service, VisaOrderLines());
     {
         RejectingQueue rejecting(QStringLiteral("Paper jam in tray 2"));
-        QCOMPARE(EndDocumentFailure(service),
+        PrintFailureReason reason{};
+        QCOMPARE(EndDocumentFailure(service, &reason),
                  QStringLiteral("Destination \"zentrova-raw\" is not accepting jobs. Reason given: "
                                 "Paper jam in tray 2. Nothing was printed. Let the printer "
                                 "\"zentrova-raw\" accept jobs again, or choose another default "
                                 "printer, then press Print again."));
+        QCOMPARE(reason, PrintFailureReason::NotAcceptingJobs);
     }
     QVERIFY(JobsAfter(MainServer(), before).empty());
     QCOMPARE(service.LastJobId(), 0);
@@ -176,10 +226,12 @@ void CupsPrintServiceTest::noDefaultDestination() {
     const int before = NewestJobId(SmallServer());
     CupsPrintService service;
     SendLines(service, {"no default"});
-    QCOMPARE(EndDocumentFailure(service),
+    PrintFailureReason reason{};
+    QCOMPARE(EndDocumentFailure(service, &reason),
              QStringLiteral("The default printer cannot be found: No default destination. Nothing "
                             "was printed. Choose a default printer in the printer settings of "
                             "this computer, then press Print again."));
+    QCOMPARE(reason, PrintFailureReason::NoDefaultDestination);
     QVERIFY(JobsAfter(SmallServer(), before).empty());
 }
 
@@ -195,12 +247,14 @@ void CupsPrintServiceTest::defaultNamedByTheEnvironmentIsMissing() {
     const int before = NewestJobId(MainServer());
     CupsPrintService service;
     SendLines(service, {"to a missing queue"});
-    QCOMPARE(EndDocumentFailure(service),
+    PrintFailureReason reason{};
+    QCOMPARE(EndDocumentFailure(service, &reason),
              QStringLiteral("The default printer cannot be found: %1 environment variable names "
                             "default destination that does not exist. Nothing was printed. Choose "
                             "a default printer in the printer settings of this computer, then "
                             "press Print again.")
                  .arg(QString::fromLatin1(variable)));
+    QCOMPARE(reason, PrintFailureReason::DestinationMissing);
     QVERIFY(JobsAfter(MainServer(), before).empty());
 }
 
@@ -209,11 +263,13 @@ void CupsPrintServiceTest::noServerBehindTheSocket() {
     UseServer(NoServerSocket());
     CupsPrintService service;
     SendLines(service, VisaOrderLines());
-    QCOMPARE(EndDocumentFailure(service),
+    PrintFailureReason reason{};
+    QCOMPARE(EndDocumentFailure(service, &reason),
              QStringLiteral("The print service cannot be reached (CUPS at %1), so nothing was "
                             "printed. Check that the printing system of this computer is running, "
                             "then press Print again.")
                  .arg(NoServerSocket()));
+    QCOMPARE(reason, PrintFailureReason::Unreachable);
 }
 
 void CupsPrintServiceTest::failureWhileSendingCancelsTheJob() {
@@ -224,10 +280,12 @@ void CupsPrintServiceTest::failureWhileSendingCancelsTheJob() {
     const int before = NewestJobId(SmallServer());
     CupsPrintService service;
     SendLines(service, std::vector<std::string>(60, std::string(70, 'x')));
-    QCOMPARE(EndDocumentFailure(service),
+    PrintFailureReason reason{};
+    QCOMPARE(EndDocumentFailure(service, &reason),
              QStringLiteral("Sending the order form to the printer \"zentrova-small\" failed: "
                             "Request Entity Too Large. The print job was cancelled, so nothing "
                             "was printed. Press Print again."));
+    QCOMPARE(reason, PrintFailureReason::FailedWhileSending);
     const std::vector<JobRecord> jobs = JobsAfter(SmallServer(), before);
     QCOMPARE(jobs.size(), size_t(1));
     QCOMPARE(jobs[0].state, int(IPP_JSTATE_CANCELED));
@@ -245,12 +303,83 @@ void CupsPrintServiceTest::linesBeforeAFailureNeverPrint() {
     QVERIFY(!EndDocumentFailure(service).isEmpty());
 
     UseServer(MainServer().socket);
+    QCOMPARE(PrintedAlone(service, "second document"), QByteArray("second document\n"));
+}
+
+void CupsPrintServiceTest::silentServerIsToldWithinItsDeadline() {
+    StallingRelay silent;  // accepts, reads, never answers
+    QVERIFY(silent.Listening());
+    UseServer(silent.Address());
+    CupsPrintService service;
+    const auto [failure, reason, took] = SendVisaOrderTimed(service);
+
+    QCOMPARE(reason, PrintFailureReason::NotAnswering);
+    QCOMPARE(failure, QStringLiteral("The print service (CUPS at %1) does not answer, so nothing "
+                                     "was printed. Check that the printing system of this "
+                                     "computer is running, then press Print again.")
+                          .arg(silent.Address()));
+    // It was the step of finding the printer that ran out, not a timeout of libcups's own.
+    QVERIFY2(took >= Milliseconds(deadlines::kFindDestination) - 100,
+             qPrintable(QString::number(took)));
+    QVERIFY2(took < Milliseconds(deadlines::kConnect + deadlines::kFindDestination) + 1000,
+             qPrintable(QString::number(took)));
+
+    // The next print works once a server answers.
+    UseServer(MainServer().socket);
+    QCOMPARE(PrintedAlone(service, "answered"), QByteArray("answered\n"));
+}
+
+void CupsPrintServiceTest::serverStallingPartwayLeavesNothingHalfMade_data() {
+    QTest::addColumn<StallingRelay::Later>("later");
+    QTest::addColumn<QString>("outcome");
+    QTest::addColumn<int>("stateAfterTheFailure");
+    QTest::newRow("the cancel gets through")
+        << StallingRelay::Later::Pass
+        << QStringLiteral(
+               "The print job was cancelled, so nothing was printed. Check that the "
+               "printing system of this computer is running, then press Print again.")
+        << int(IPP_JSTATE_CANCELED);
+    // The job, held by the server for its document, is told as possibly queued, and the next
+    // print that reaches the server cancels it.
+    QTest::newRow("the cancel stalls too")
+        << StallingRelay::Later::Stall
+        << QStringLiteral(
+               "The print service could not be told to cancel the print job, so the order form may "
+               "still be queued and print later. Look at "
+               "the printer's queue before pressing Print again.")
+        << int(IPP_JSTATE_HELD);
+}
+
+void CupsPrintServiceTest::serverStallingPartwayLeavesNothingHalfMade() {
+    QFETCH(StallingRelay::Later, later);
+    QFETCH(QString, outcome);
+    QFETCH(int, stateAfterTheFailure);
+    // The disclaimer stands late in the form: the server has created the job and has most of
+    // the document when the talk stalls.
+    StallingRelay relay(MainServer().socket, "Purchaser understands", later);
+    QVERIFY(relay.Listening());
+    UseServer(relay.Address());
     const int before = NewestJobId(MainServer());
-    SendLines(service, {"second document"});
-    QCOMPARE(EndDocumentFailure(service), QString());
+    CupsPrintService service;
+    const auto [failure, reason, took] = SendVisaOrderTimed(service);
+
+    QVERIFY(relay.Stalled());
+    QCOMPARE(reason, PrintFailureReason::NotAnswering);
     const std::vector<JobRecord> jobs = JobsAfter(MainServer(), before);
     QCOMPARE(jobs.size(), size_t(1));
-    QCOMPARE(KeptDocument(MainServer(), jobs[0].id), QByteArray("second document\n"));
+    QCOMPARE(failure, QStringLiteral("The print service (CUPS at %1) stopped answering while the "
+                                     "order form was sent to the printer \"zentrova-raw\". %2")
+                          .arg(relay.Address(), outcome));
+    QVERIFY2(took < Milliseconds(deadlines::kWholePrint), qPrintable(QString::number(took)));
+    QCOMPARE(FindJob(MainServer(), jobs[0].id).state, stateAfterTheFailure);
+
+    relay.Release();
+    SendLines(service, VisaOrderLines());
+    QCOMPARE(EndDocumentFailure(service), QString());
+    QCOMPARE(KeptDocument(MainServer(), service.LastJobId()), DocumentBytes(VisaOrderLines()));
+    // Nothing of the stalled print waits on the server or printed.
+    QCOMPARE(FindJob(MainServer(), jobs[0].id).state, int(IPP_JSTATE_CANCELED));
+    QVERIFY(!HasKeptDocument(MainServer(), jobs[0].id));
 }
 
 void CupsPrintServiceTest::pdfQueuePrintsTheFormOnOnePage() {

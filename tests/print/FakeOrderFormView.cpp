@@ -23,6 +23,10 @@ void FakeOrderFormView::DrawBanner(const QString& text, int pointSize, unsigned 
     banners_ << banner;
 }
 
+void FakeOrderFormView::PaintNow() {
+    Step(QStringLiteral("PaintNow"));
+}
+
 OrderDetails FakeOrderFormView::TakeOrderDetails() const {
     Step(QStringLiteral("TakeOrderDetails"));
     return details_;

@@ -25,6 +25,7 @@ class FakeOrderFormView final : public print::OrderFormView {
     QWidget* Window() override { return &window_; }
     void HideCardMarks() override;
     void DrawBanner(const QString& text, int pointSize, unsigned rgb) override;
+    void PaintNow() override;
     OrderDetails TakeOrderDetails() const override;
     OrderTotals TakeOrderTotals() const override;
     void FocusCancel() override;

@@ -27,6 +27,7 @@
 using zentrova::OrderDetails;
 using zentrova::OrderTotals;
 using zentrova::platform::CupsPrintService;
+using zentrova::platform::MessageBoxKind;
 using zentrova::platform::MessageBoxResult;
 using zentrova::ui::OrderWindow;
 using zentrova::ui::PictureBox;
@@ -49,10 +50,10 @@ struct OrderPrinting {
 
 // The buyer lives in New York and buys the source code.
 void ExpectBothQuestionsAnsweredYes(ScriptedMessageBox& boxes) {
-    boxes.Expect(QStringLiteral("Do You Live In New York"), QStringLiteral("Sales Tax"), 36,
-                 MessageBoxResult::Yes);
+    boxes.Expect(QStringLiteral("Do You Live In New York"), QStringLiteral("Sales Tax"),
+                 MessageBoxKind::YesNoQuestion, MessageBoxResult::Yes);
     boxes.Expect(QStringLiteral("Would you like to purchase the Source Code?"),
-                 QStringLiteral("Shipping"), 36, MessageBoxResult::Yes);
+                 QStringLiteral("Shipping"), MessageBoxKind::YesNoQuestion, MessageBoxResult::Yes);
 }
 
 zentrova::CalendarDate Today() {
@@ -170,7 +171,8 @@ void OrderWindowPrintTest::rejectingQueueShowsTheBoxAndPrintWorksAfterwards() {
                            "of paper. Nothing was printed. Let the printer \"zentrova-raw\" "
                            "accept jobs again, or choose another default printer, then press "
                            "Print again."),
-            kFailureTitle, 48, MessageBoxResult::Ok, [&](const AskedMessageBox& box) {
+            kFailureTitle, MessageBoxKind::OkExclamation, MessageBoxResult::Ok,
+            [&](const AskedMessageBox& box) {
                 QCOMPARE(box.parent.data(), &window);
                 QVERIFY(PointerIsHourglass());
                 QVERIFY(!window.findChild<PictureBox*>(QStringLiteral("Picture2"))->isVisible());

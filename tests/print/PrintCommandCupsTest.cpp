@@ -24,6 +24,7 @@
 using zentrova::OrderDetails;
 using zentrova::OrderTotals;
 using zentrova::platform::CupsPrintService;
+using zentrova::platform::MessageBoxKind;
 using zentrova::platform::MessageBoxResult;
 using zentrova::print::PrintCommand;
 using namespace zentrova::testing;
@@ -193,8 +194,8 @@ void PrintCommandCupsTest::printerTroubleShowsTheBox() {
     const int smallBefore = NewestJobId(SmallServer());
 
     Press press;
-    press.boxes.Expect(description, kFailureTitle, 48, MessageBoxResult::Ok,
-                       [&](const AskedMessageBox&) {
+    press.boxes.Expect(description, kFailureTitle, MessageBoxKind::OkExclamation,
+                       MessageBoxResult::Ok, [&](const AskedMessageBox&) {
                            QVERIFY(PointerIsHourglass());
                            QVERIFY(!press.view.CardMarksVisible());
                            QCOMPARE(press.view.Banners().size(), 1);
@@ -226,7 +227,7 @@ void PrintCommandCupsTest::printWorksOnceTheQueueAcceptsAgain() {
                            "of paper. Nothing was printed. Let the printer \"zentrova-raw\" "
                            "accept jobs again, or choose another default printer, then press "
                            "Print again."),
-            kFailureTitle, 48, MessageBoxResult::Ok);
+            kFailureTitle, MessageBoxKind::OkExclamation, MessageBoxResult::Ok);
         press.Click();
     }
     const int before = NewestJobId(MainServer());

@@ -17,9 +17,15 @@
 
 using zentrova::OrderDetails;
 using zentrova::OrderTotals;
+using zentrova::platform::MessageBoxKind;
 using zentrova::platform::MessageBoxResult;
+using zentrova::platform::PrintFailureFacts;
+using zentrova::platform::PrintFailureReason;
+using zentrova::platform::UnfinishedJob;
 using zentrova::print::PrintCommand;
 using namespace zentrova::testing;
+
+Q_DECLARE_METATYPE(PrintFailureFacts)
 
 namespace {
 
@@ -52,6 +58,23 @@ QStringList SendingSteps(const std::vector<std::string>& lines) {
     return steps;
 }
 
+const QString kSocket = QStringLiteral("/run/cups/cups.sock");
+
+PrintFailureFacts Failure(PrintFailureReason reason, QString said = {}, QString destination = {},
+                          UnfinishedJob job = UnfinishedJob::None, int jobId = 0) {
+    PrintFailureFacts facts(reason, kSocket, std::move(destination), std::move(said));
+    facts.job = job;
+    facts.jobId = jobId;
+    return facts;
+}
+
+QString UnreachableText() {
+    return QStringLiteral(
+               "The print service cannot be reached (CUPS at %1), so nothing was printed. Check "
+               "that the printing system of this computer is running, then press Print again.")
+        .arg(kSocket);
+}
+
 QList<QByteArray> DocumentLines(const QByteArray& document) {
     QList<QByteArray> lines = document.split('\n');
     if (!lines.isEmpty() && lines.back().isEmpty()) lines.pop_back();
@@ -68,6 +91,8 @@ class PrintCommandTest : public QObject {
     void documentIsTheOrderOfTheWindowWithTodaysDate();
     void amountsPrintAsTheWindowShowsThem_data();
     void amountsPrintAsTheWindowShowsThem();
+    void eachReasonGivesItsBoxText_data();
+    void eachReasonGivesItsBoxText();
     void failureShowsTheBoxAndStopsTheCommand_data();
     void failureShowsTheBoxAndStopsTheCommand();
     void failureAfterASuccessfulPrintKeepsClose();
@@ -82,7 +107,7 @@ void PrintCommandTest::stepsRunInOrderUnderTheHourglass() {
     const std::vector<std::string> lines =
         zentrova::BuildOrderFormLines(VisaOrder(), VisaOrderTotals(), kPrintDay);
     const QStringList expected =
-        QStringList{QStringLiteral("HideCardMarks"), kBannerStep,
+        QStringList{QStringLiteral("HideCardMarks"), kBannerStep, QStringLiteral("PaintNow"),
                     QStringLiteral("TakeOrderDetails"), QStringLiteral("TakeOrderTotals")} +
         SendingSteps(lines) +
         QStringList{QStringLiteral("EndDocument"), QStringLiteral("FocusCancel"),
@@ -169,6 +194,113 @@ void PrintCommandTest::amountsPrintAsTheWindowShowsThem() {
     QCOMPARE(QString::fromUtf8(lines[19]), amountLines[3]);
 }
 
+void PrintCommandTest::eachReasonGivesItsBoxText_data() {
+    QTest::addColumn<PrintFailureFacts>("failure");
+    QTest::addColumn<QString>("text");
+    const QString queue = QStringLiteral("office");
+    const QString checkService = QStringLiteral(
+        "Check that the printing system of this computer is running, then press Print again.");
+
+    QTest::newRow("printing system missing")
+        << Failure(PrintFailureReason::PrintingSystemMissing, "libcups.so.2: cannot open")
+        << QStringLiteral(
+               "The printing system of this computer (CUPS, Debian package libcups2) is not "
+               "installed, so nothing was printed. Install it, then press Print again.");
+    QTest::newRow("printing system incomplete")
+        << Failure(PrintFailureReason::PrintingSystemIncomplete,
+                   "libcups.so.2 lacks httpSetTimeout.")
+        << QStringLiteral(
+               "The printing system of this computer (CUPS, Debian package libcups2) is too old "
+               "or incomplete, so nothing was printed. Install libcups2 2.4 or later, then press "
+               "Print again.");
+    QTest::newRow("unreachable") << Failure(PrintFailureReason::Unreachable) << UnreachableText();
+    // libcups says "No default destination" after its own timeout too: never said here.
+    QTest::newRow("not answering")
+        << Failure(PrintFailureReason::NotAnswering, "No default destination.")
+        << QStringLiteral(
+               "The print service (CUPS at %1) does not answer, so nothing was "
+               "printed. %2")
+               .arg(kSocket, checkService);
+    QTest::newRow("not answering after the job was made, cancelled")
+        << Failure(PrintFailureReason::NotAnswering, {}, queue, UnfinishedJob::Cancelled, 7)
+        << QStringLiteral(
+               "The print service (CUPS at %1) stopped answering while the order form "
+               "was sent to the printer \"office\". The print job was cancelled, so "
+               "nothing was printed. %2")
+               .arg(kSocket, checkService);
+    QTest::newRow("not answering after the job was made, incomplete job may wait")
+        << Failure(PrintFailureReason::NotAnswering, {}, queue, UnfinishedJob::WaitsIncomplete, 7)
+        << QStringLiteral(
+               "The print service (CUPS at %1) stopped answering while the order form "
+               "was sent to the printer \"office\". The print job never arrived whole, "
+               "so nothing was printed; it may stay queued, incomplete, until the next "
+               "print cancels it. %2")
+               .arg(kSocket, checkService);
+    QTest::newRow("not answering after the whole document went out")
+        << Failure(PrintFailureReason::NotAnswering, {}, queue, UnfinishedJob::MayPrint, 7)
+        << QStringLiteral(
+               "The print service (CUPS at %1) stopped answering while the order form "
+               "was sent to the printer \"office\". The print service could not be "
+               "told to cancel the print job, so the order form may still "
+               "be queued and print later. Look at the printer's queue before "
+               "pressing Print again.")
+               .arg(kSocket);
+    QTest::newRow("no default destination")
+        << Failure(PrintFailureReason::NoDefaultDestination, "No default destination.")
+        << QStringLiteral(
+               "The default printer cannot be found: No default destination. Nothing "
+               "was printed. Choose a default printer in the printer settings of this "
+               "computer, then press Print again.");
+    QTest::newRow("destination missing")
+        << Failure(PrintFailureReason::DestinationMissing,
+                   "LPDEST environment variable names default destination that does not exist.")
+        << QStringLiteral(
+               "The default printer cannot be found: LPDEST environment variable names "
+               "default destination that does not exist. Nothing was printed. Choose a "
+               "default printer in the printer settings of this computer, then press "
+               "Print again.");
+    PrintFailureFacts rejecting = Failure(PrintFailureReason::NotAcceptingJobs,
+                                          "Destination \"office\" is not accepting jobs.", queue);
+    rejecting.stateReason = QStringLiteral("Out of paper.");
+    QTest::newRow("not accepting jobs")
+        << rejecting
+        << QStringLiteral(
+               "Destination \"office\" is not accepting jobs. Reason given: Out of "
+               "paper. Nothing was printed. Let the printer \"office\" accept jobs "
+               "again, or choose another default printer, then press Print again.");
+    QTest::newRow("job refused")
+        << Failure(PrintFailureReason::FailedWhileSending, "Forbidden.", queue)
+        << QStringLiteral(
+               "The printer \"office\" refused the order form: Forbidden. Nothing was "
+               "printed. Press Print again.");
+    QTest::newRow("failed while sending, cancelled")
+        << Failure(PrintFailureReason::FailedWhileSending, "Request Entity Too Large.", queue,
+                   UnfinishedJob::Cancelled, 7)
+        << QStringLiteral(
+               "Sending the order form to the printer \"office\" failed: Request "
+               "Entity Too Large. The print job was cancelled, so nothing was "
+               "printed. Press Print again.");
+    QTest::newRow("not confirmed, the job gone with the server")
+        << Failure(PrintFailureReason::NotConfirmed, {}, queue, UnfinishedJob::Gone, 7)
+        << QStringLiteral(
+               "Sending the order form to the printer \"office\" failed: The "
+               "connection to the print service broke off before it confirmed the "
+               "job. The print job never arrived whole, so nothing was printed. Press "
+               "Print again.");
+}
+
+void PrintCommandTest::eachReasonGivesItsBoxText() {
+    QFETCH(PrintFailureFacts, failure);
+    QFETCH(QString, text);
+    Press press;
+    press.printer.FailAt(QStringLiteral("EndDocument"), 1, failure);
+    press.boxes.Expect(text, kFailureTitle, MessageBoxKind::OkExclamation, MessageBoxResult::Ok);
+    press.Click();
+    QCOMPARE(press.boxes.Asked().size(), size_t(1));
+    QCOMPARE(press.boxes.Asked()[0].icon, QMessageBox::Warning);
+    QCOMPARE(press.boxes.Asked()[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
 void PrintCommandTest::failureShowsTheBoxAndStopsTheCommand_data() {
     QTest::addColumn<QString>("printerStep");  // empty: the window fails
     QTest::addColumn<int>("occurrence");
@@ -176,16 +308,14 @@ void PrintCommandTest::failureShowsTheBoxAndStopsTheCommand_data() {
     QTest::addColumn<QString>("description");
     QTest::addColumn<QString>("failingStep");
 
-    QTest::newRow("printer refuses the end of document")
-        << "EndDocument" << 1 << QString() << "The printer is out of paper."
-        << "EndDocument";
+    QTest::newRow("printer fails at the end of document")
+        << "EndDocument" << 1 << QString() << UnreachableText() << "EndDocument";
     QTest::newRow("printer fails on the first text")
-        << "PrintText" << 1 << QString() << "The printer went away."
+        << "PrintText" << 1 << QString() << UnreachableText()
         << QStringLiteral("PrintText ") + QString(15, ' ') +
                "Zentrova! SINGLE USER ORDER FORM  12-22-26";
     QTest::newRow("printer fails ending the tenth line")
-        << "EndLine" << 10 << QString() << "Lost contact with the printer."
-        << "EndLine";
+        << "EndLine" << 10 << QString() << UnreachableText() << "EndLine";
     QTest::newRow("window fails giving Cancel the focus") << QString() << 0 << "FocusCancel"
                                                           << "The window is gone."
                                                           << "FocusCancel";
@@ -198,12 +328,13 @@ void PrintCommandTest::failureShowsTheBoxAndStopsTheCommand() {
     QFETCH(QString, description);
     QFETCH(QString, failingStep);
     Press press;
-    if (!printerStep.isEmpty()) press.printer.FailAt(printerStep, occurrence, description);
+    if (!printerStep.isEmpty())
+        press.printer.FailAt(printerStep, occurrence, Failure(PrintFailureReason::Unreachable));
     if (!windowStep.isEmpty()) press.view.FailAt(windowStep, description);
 
     int stepsWhenShown = -1;
-    press.boxes.Expect(description, kFailureTitle, 48, MessageBoxResult::Ok,
-                       [&](const AskedMessageBox&) {
+    press.boxes.Expect(description, kFailureTitle, MessageBoxKind::OkExclamation,
+                       MessageBoxResult::Ok, [&](const AskedMessageBox&) {
                            stepsWhenShown = int(press.log.Steps().size());
                            QVERIFY(PointerIsHourglass());
                            QVERIFY(!press.view.CardMarksVisible());
@@ -231,8 +362,10 @@ void PrintCommandTest::failureAfterASuccessfulPrintKeepsClose() {
     press.Click();
     QCOMPARE(press.view.CancelCaption(), QStringLiteral("&Close"));
 
-    press.printer.FailAt(QStringLiteral("EndDocument"), 1, QStringLiteral("Printer offline."));
-    press.boxes.Expect(QStringLiteral("Printer offline."), kFailureTitle, 48, MessageBoxResult::Ok);
+    press.printer.FailAt(QStringLiteral("EndDocument"), 1,
+                         Failure(PrintFailureReason::Unreachable));
+    press.boxes.Expect(UnreachableText(), kFailureTitle, MessageBoxKind::OkExclamation,
+                       MessageBoxResult::Ok);
     press.Click();
 
     QCOMPARE(press.view.CancelCaption(), QStringLiteral("&Close"));
@@ -244,8 +377,10 @@ void PrintCommandTest::failureAfterASuccessfulPrintKeepsClose() {
 
 void PrintCommandTest::printWorksAgainAfterAFailure() {
     Press press;
-    press.printer.FailAt(QStringLiteral("EndDocument"), 1, QStringLiteral("Printer offline."));
-    press.boxes.Expect(QStringLiteral("Printer offline."), kFailureTitle, 48, MessageBoxResult::Ok);
+    press.printer.FailAt(QStringLiteral("EndDocument"), 1,
+                         Failure(PrintFailureReason::Unreachable));
+    press.boxes.Expect(UnreachableText(), kFailureTitle, MessageBoxKind::OkExclamation,
+                       MessageBoxResult::Ok);
     press.Click();
     QVERIFY(press.printer.Documents().empty());
 

@@ -3,10 +3,10 @@
 namespace zentrova::testing {
 
 void RecordingPrintService::FailAt(const QString& operation, int occurrence,
-                                   const QString& description) {
+                                   platform::PrintFailureFacts failure) {
     failingOperation_ = operation;
     failingOccurrence_ = occurrence;
-    failure_ = description;
+    failure_ = std::move(failure);
     calls_ = 0;
 }
 

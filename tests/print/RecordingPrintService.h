@@ -16,7 +16,7 @@ class RecordingPrintService final : public platform::PrintService {
     explicit RecordingPrintService(StepLog& log) : log_(log) {}
 
     // operation is "PrintText", "EndLine" or "EndDocument"; occurrence counts from 1.
-    void FailAt(const QString& operation, int occurrence, const QString& description);
+    void FailAt(const QString& operation, int occurrence, platform::PrintFailureFacts failure);
 
     void PrintText(const std::string& text) override;
     void EndLine() override;
@@ -30,7 +30,7 @@ class RecordingPrintService final : public platform::PrintService {
     StepLog& log_;
     QString failingOperation_;
     int failingOccurrence_ = 0;
-    QString failure_;
+    platform::PrintFailureFacts failure_;
     int calls_ = 0;
     QByteArray current_;
     std::vector<QByteArray> documents_;

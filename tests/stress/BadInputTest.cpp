@@ -22,6 +22,7 @@
 
 using zentrova::OrderDetails;
 using zentrova::OrderTotals;
+using zentrova::platform::MessageBoxKind;
 using zentrova::platform::MessageBoxResult;
 using zentrova::ui::OrderWindow;
 using namespace zentrova::testing;
@@ -127,10 +128,10 @@ void BadInputTest::pastedIntoEveryBoxPrintsTheFixedForm() {
     QCOMPARE(QApplication::clipboard()->text(), pasted);
 
     // Whatever Text1 holds reads as no copies: both questions come when it is left.
-    boxes.Expect(QStringLiteral("Do You Live In New York"), QStringLiteral("Sales Tax"), 36,
-                 MessageBoxResult::Yes);
+    boxes.Expect(QStringLiteral("Do You Live In New York"), QStringLiteral("Sales Tax"),
+                 MessageBoxKind::YesNoQuestion, MessageBoxResult::Yes);
     boxes.Expect(QStringLiteral("Would you like to purchase the Source Code?"),
-                 QStringLiteral("Shipping"), 36, MessageBoxResult::No);
+                 QStringLiteral("Shipping"), MessageBoxKind::YesNoQuestion, MessageBoxResult::No);
     for (const Box& box : kBoxes) {
         const QString name = QLatin1String(box.name);
         if (name == QStringLiteral("CardName")) {

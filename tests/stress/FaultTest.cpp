@@ -23,6 +23,7 @@
 #include "tests/support/ScriptedMessageBox.h"
 #include "ui/controls/PictureBox.h"
 
+using zentrova::platform::MessageBoxKind;
 using zentrova::platform::MessageBoxResult;
 using zentrova::ui::OrderWindow;
 using zentrova::ui::PictureBox;
@@ -88,11 +89,11 @@ QByteArray VisaDocument() {
 class ScriptedQuestions final : public zentrova::platform::MessageBoxService {
   public:
     MessageBoxResult Show(QWidget* parent, const QString& text, const QString& title,
-                          int buttonCode) override {
-        if (buttonCode == zentrova::platform::kYesNoQuestion) {
-            return questions.Show(parent, text, title, buttonCode);
+                          MessageBoxKind kind) override {
+        if (kind == MessageBoxKind::YesNoQuestion) {
+            return questions.Show(parent, text, title, kind);
         }
-        return real.Show(parent, text, title, buttonCode);
+        return real.Show(parent, text, title, kind);
     }
 
     ScriptedMessageBox questions;
@@ -230,8 +231,10 @@ void FaultTest::faultEndsInTheBoxAndNothingIsLost_data() {
         << Fault::ServerKilledWhileSending << false
         << QStringLiteral(
                "Sending the order form to the printer \"%1\" failed: The connection to "
-               "the print service broke off before it confirmed the job. The print job "
-               "never arrived whole, so nothing was printed. Press Print again.")
+               "the print service broke off before it confirmed the job. The print "
+               "service could not be told to cancel the print job, so the order form may "
+               "still be queued and print later. Look at the printer's queue before "
+               "pressing Print again.")
                .arg(queue);
 }
 
@@ -266,7 +269,8 @@ void FaultTest::faultEndsInTheBoxAndNothingIsLost() {
     FaultScene scene(fault, session);
     QVERIFY(scene.Cause());
     boxes.Expect(
-        description, kFailureTitle, 48, MessageBoxResult::Ok, [&](const AskedMessageBox& box) {
+        description, kFailureTitle, MessageBoxKind::OkExclamation, MessageBoxResult::Ok,
+        [&](const AskedMessageBox& box) {
             QCOMPARE(box.parent.data(), &window);
             QCOMPARE(int(box.icon), int(QMessageBox::Warning));
             QVERIFY(PointerIsHourglass());

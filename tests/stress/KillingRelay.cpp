@@ -8,6 +8,8 @@
 #include <chrono>
 #include <cstring>
 
+#include "tests/print/SendAll.h"
+
 namespace zentrova::testing {
 namespace {
 
@@ -16,16 +18,6 @@ sockaddr_un Address(const QByteArray& path) {
     address.sun_family = AF_UNIX;
     std::strncpy(address.sun_path, path.constData(), sizeof address.sun_path - 1);
     return address;
-}
-
-bool WriteAll(int fd, const char* data, qsizetype size) {
-    while (size > 0) {
-        const ssize_t written = send(fd, data, static_cast<size_t>(size), MSG_NOSIGNAL);
-        if (written <= 0) return false;
-        data += written;
-        size -= written;
-    }
-    return true;
 }
 
 }  // namespace
@@ -84,7 +76,7 @@ void KillingRelay::Relay(int client) {
         if (poll(ends, 2, 50) <= 0) continue;
         if (ends[1].revents & (POLLIN | POLLHUP | POLLERR)) {
             const ssize_t got = recv(server, buffer, sizeof buffer, 0);
-            open = got > 0 && WriteAll(client, buffer, got);
+            open = got > 0 && SendAll(client, buffer, got);
         }
         if (open && (ends[0].revents & (POLLIN | POLLHUP | POLLERR))) {
             const ssize_t got = recv(client, buffer, sizeof buffer, 0);
@@ -92,14 +84,14 @@ void KillingRelay::Relay(int client) {
             const QByteArray seen = tail + QByteArray(buffer, got);
             const qsizetype at = seen.indexOf(marker_);
             if (at < 0) {
-                open = WriteAll(server, buffer, got);
+                open = SendAll(server, buffer, got);
                 tail = seen.right(marker_.size());
                 continue;
             }
             // Only the part before the marker reaches the server, which then dies with the
             // rest of the document still to come.
             const qsizetype before = at - tail.size();
-            if (before > 0) WriteAll(server, buffer, before);
+            if (before > 0) SendAll(server, buffer, before);
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
             kill_();
             fired_ = true;

@@ -81,10 +81,11 @@ bool TypeVisaOrder() {
 }
 
 void ExpectVisaQuestions(ScriptedMessageBox& boxes) {
-    boxes.Expect(QStringLiteral("Do You Live In New York"), QStringLiteral("Sales Tax"), 36,
-                 platform::MessageBoxResult::Yes);
+    boxes.Expect(QStringLiteral("Do You Live In New York"), QStringLiteral("Sales Tax"),
+                 platform::MessageBoxKind::YesNoQuestion, platform::MessageBoxResult::Yes);
     boxes.Expect(QStringLiteral("Would you like to purchase the Source Code?"),
-                 QStringLiteral("Shipping"), 36, platform::MessageBoxResult::Yes);
+                 QStringLiteral("Shipping"), platform::MessageBoxKind::YesNoQuestion,
+                 platform::MessageBoxResult::Yes);
 }
 
 QStringList EnteredOrder(const ui::OrderWindow& window) {

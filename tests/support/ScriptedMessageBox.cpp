@@ -7,8 +7,11 @@
 namespace zentrova::testing {
 namespace {
 
-QString Describe(const QString& text, const QString& title, int buttonCode) {
-    return QStringLiteral("\"%1\" (title \"%2\", code %3)").arg(text, title).arg(buttonCode);
+QString Describe(const QString& text, const QString& title, platform::MessageBoxKind kind) {
+    const QString kindName = kind == platform::MessageBoxKind::YesNoQuestion
+                                 ? QStringLiteral("Yes/No question")
+                                 : QStringLiteral("OK exclamation");
+    return QStringLiteral("\"%1\" (title \"%2\", %3)").arg(text, title, kindName);
 }
 
 void Fail(const QString& message, const std::source_location& where) {
@@ -38,37 +41,38 @@ ScriptedMessageBox::~ScriptedMessageBox() {
 }
 
 ScriptedMessageBox& ScriptedMessageBox::Expect(const QString& text, const QString& title,
-                                               int buttonCode, platform::MessageBoxResult answer,
+                                               platform::MessageBoxKind kind,
+                                               platform::MessageBoxResult answer,
                                                WhileShown whileShown, std::source_location where) {
-    if (!AnswerFitsButtons(answer, platform::StyleForButtonCode(buttonCode).buttons)) {
+    if (!AnswerFitsButtons(answer, platform::StyleFor(kind).buttons)) {
         Fail(QStringLiteral("scripted answer %1 is not a button of %2")
                  .arg(static_cast<int>(answer))
-                 .arg(Describe(text, title, buttonCode)),
+                 .arg(Describe(text, title, kind)),
              where);
     }
-    script_.push_back({text, title, buttonCode, answer, std::move(whileShown), where});
+    script_.push_back({text, title, kind, answer, std::move(whileShown), where});
     return *this;
 }
 
 platform::MessageBoxResult ScriptedMessageBox::Show(QWidget* parent, const QString& text,
-                                                    const QString& title, int buttonCode) {
-    const platform::MessageBoxStyle style = platform::StyleForButtonCode(buttonCode);
-    const AskedMessageBox asked{
-        parent, text, title, buttonCode, style.buttons, style.defaultButton, style.icon};
+                                                    const QString& title,
+                                                    platform::MessageBoxKind kind) {
+    const platform::MessageBoxStyle style = platform::StyleFor(kind);
+    const AskedMessageBox asked{parent,    text, title, kind, style.buttons, style.defaultButton,
+                                style.icon};
     asked_.push_back(asked);
 
     if (script_.empty()) {
-        Fail(QStringLiteral("unscripted message box %1").arg(Describe(text, title, buttonCode)),
+        Fail(QStringLiteral("unscripted message box %1").arg(Describe(text, title, kind)),
              std::source_location::current());
         return style.buttons.testFlag(QMessageBox::No) ? platform::MessageBoxResult::No
                                                        : platform::MessageBoxResult::Ok;
     }
     ScriptedAnswer next = std::move(script_.front());
     script_.pop_front();
-    if (next.text != text || next.title != title || next.buttonCode != buttonCode) {
+    if (next.text != text || next.title != title || next.kind != kind) {
         Fail(QStringLiteral("message box %1 asked where %2 was scripted")
-                 .arg(Describe(text, title, buttonCode),
-                      Describe(next.text, next.title, next.buttonCode)),
+                 .arg(Describe(text, title, kind), Describe(next.text, next.title, next.kind)),
              next.where);
     }
     if (next.whileShown) {
@@ -83,7 +87,7 @@ void ScriptedMessageBox::VerifyAllAnswered(std::source_location where) {
     }
     QStringList unused;
     for (const ScriptedAnswer& answer : script_) {
-        unused << Describe(answer.text, answer.title, answer.buttonCode);
+        unused << Describe(answer.text, answer.title, answer.kind);
     }
     script_.clear();
     Fail(QStringLiteral("scripted message boxes never asked: %1")

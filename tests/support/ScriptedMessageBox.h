@@ -17,8 +17,8 @@ struct AskedMessageBox {
     QPointer<QWidget> parent;
     QString text;
     QString title;
-    int buttonCode = 0;
-    // The same code as the real message box turns it into.
+    platform::MessageBoxKind kind = platform::MessageBoxKind::OkExclamation;
+    // What the real message box shows for that kind.
     QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -37,15 +37,16 @@ class ScriptedMessageBox final : public platform::MessageBoxService {
     ScriptedMessageBox(const ScriptedMessageBox&) = delete;
     ScriptedMessageBox& operator=(const ScriptedMessageBox&) = delete;
 
-    // The next box must have exactly this text, title and button code; it is answered with
+    // The next box must have exactly this text, title and kind; it is answered with
     // answer. whileShown runs while the box is "open", before it is answered, to look at the
     // window as the buyer would see it then.
-    ScriptedMessageBox& Expect(const QString& text, const QString& title, int buttonCode,
-                               platform::MessageBoxResult answer, WhileShown whileShown = {},
+    ScriptedMessageBox& Expect(const QString& text, const QString& title,
+                               platform::MessageBoxKind kind, platform::MessageBoxResult answer,
+                               WhileShown whileShown = {},
                                std::source_location where = std::source_location::current());
 
     platform::MessageBoxResult Show(QWidget* parent, const QString& text, const QString& title,
-                                    int buttonCode) override;
+                                    platform::MessageBoxKind kind) override;
 
     const std::vector<AskedMessageBox>& Asked() const { return asked_; }
     int UnusedAnswers() const { return static_cast<int>(script_.size()); }
@@ -57,7 +58,7 @@ class ScriptedMessageBox final : public platform::MessageBoxService {
     struct ScriptedAnswer {
         QString text;
         QString title;
-        int buttonCode;
+        platform::MessageBoxKind kind;
         platform::MessageBoxResult answer;
         WhileShown whileShown;
         std::source_location where;

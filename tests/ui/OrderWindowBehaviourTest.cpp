@@ -17,6 +17,7 @@
 #include "ui/controls/WindowFonts.h"
 #include "ui/order/OrderWindow.h"
 
+using zentrova::platform::MessageBoxKind;
 using zentrova::platform::MessageBoxResult;
 using zentrova::testing::AskedMessageBox;
 using zentrova::testing::ExpectedDialog;
@@ -114,8 +115,8 @@ void OrderWindowBehaviourTest::FocusText1With(const QString& copies) {
 }
 
 void OrderWindowBehaviourTest::ExpectQuestions(bool newYork, bool sourceCode) {
-    boxes_->Expect(kNewYork, "Sales Tax", 36, Answer(newYork))
-        .Expect(kSourceCode, "Shipping", 36, Answer(sourceCode));
+    boxes_->Expect(kNewYork, "Sales Tax", MessageBoxKind::YesNoQuestion, Answer(newYork))
+        .Expect(kSourceCode, "Shipping", MessageBoxKind::YesNoQuestion, Answer(sourceCode));
 }
 
 void OrderWindowBehaviourTest::enteringATextBoxSelectsItsWholeText_data() {
@@ -235,7 +236,7 @@ void OrderWindowBehaviourTest::leavingTheCopiesAsksBothQuestionsEachTime() {
         const Pass& expected = passes[pass];
         const bool first = pass == 0;
         boxes_
-            ->Expect(kNewYork, "Sales Tax", 36, Answer(expected.newYork),
+            ->Expect(kNewYork, "Sales Tax", MessageBoxKind::YesNoQuestion, Answer(expected.newYork),
                      [&](const AskedMessageBox&) {
                          QCOMPARE(Amount("Label1")->text(), expected.shown.price);
                          if (first) {
@@ -243,8 +244,8 @@ void OrderWindowBehaviourTest::leavingTheCopiesAsksBothQuestionsEachTime() {
                              QCOMPARE(Amount("Label3")->text(), QString());
                          }
                      })
-            .Expect(kSourceCode, "Shipping", 36, Answer(expected.sourceCode),
-                    [&](const AskedMessageBox&) {
+            .Expect(kSourceCode, "Shipping", MessageBoxKind::YesNoQuestion,
+                    Answer(expected.sourceCode), [&](const AskedMessageBox&) {
                         QCOMPARE(Amount("Label2")->text(), expected.shown.tax);
                         if (first) {
                             QCOMPARE(Amount("Label7")->text(), QString());
@@ -292,9 +293,9 @@ void OrderWindowBehaviourTest::everyWayOfLeavingTheCopiesAsksOnce() {
     QSignalSpy printRequested(window_.get(), &OrderWindow::printRequested);
     FocusText1With(QStringLiteral("2"));
     boxes_
-        ->Expect(kNewYork, "Sales Tax", 36, MessageBoxResult::No,
+        ->Expect(kNewYork, "Sales Tax", MessageBoxKind::YesNoQuestion, MessageBoxResult::No,
                  [&](const AskedMessageBox&) { QCOMPARE(printRequested.count(), 0); })
-        .Expect(kSourceCode, "Shipping", 36, MessageBoxResult::Yes);
+        .Expect(kSourceCode, "Shipping", MessageBoxKind::YesNoQuestion, MessageBoxResult::Yes);
 
     if (way == QLatin1String("Tab")) {
         Press(Qt::Key_Tab);
@@ -352,7 +353,7 @@ void OrderWindowBehaviourTest::copiesOutOfRangeAreToldAndNoAmountShows() {
     Type(QStringLiteral("1e39"));  // beyond what single precision holds
     boxes_->Expect(QStringLiteral("The number of copies is too large to work out a price. Please "
                                   "enter a smaller number of copies."),
-                   "Number Of Copies", 48, MessageBoxResult::Ok);
+                   "Number Of Copies", MessageBoxKind::OkExclamation, MessageBoxResult::Ok);
     Press(Qt::Key_Tab);
     QCOMPARE(boxes_->Asked().size(), std::size_t{3});
     QCOMPARE(boxes_->Asked().back().icon, QMessageBox::Warning);

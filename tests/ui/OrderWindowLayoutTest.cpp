@@ -16,6 +16,7 @@
 #include "ui/order/OrderWindow.h"
 
 using zentrova::BuildTexts;
+using zentrova::platform::MessageBoxKind;
 using zentrova::platform::MessageBoxResult;
 using zentrova::testing::Find;
 using zentrova::testing::FocusedName;
@@ -95,9 +96,11 @@ QStringList ControlsOf(const QWidget& window) {
 
 // Leaving Text1 asks its two questions; the tests here only walk through it.
 void ExpectTotalsQuestions(ScriptedMessageBox& boxes) {
-    boxes.Expect("Do You Live In New York", "Sales Tax", 36, MessageBoxResult::No)
-        .Expect("Would you like to purchase the Source Code?", "Shipping", 36,
-                MessageBoxResult::No);
+    boxes
+        .Expect("Do You Live In New York", "Sales Tax", MessageBoxKind::YesNoQuestion,
+                MessageBoxResult::No)
+        .Expect("Would you like to purchase the Source Code?", "Shipping",
+                MessageBoxKind::YesNoQuestion, MessageBoxResult::No);
 }
 
 QStringList TabWalk(int steps, Qt::KeyboardModifiers modifiers) {

@@ -13,11 +13,13 @@
 #include "tests/support/WindowFrame.h"
 
 using zentrova::platform::BusyPointer;
+using zentrova::platform::MessageBoxKind;
 using zentrova::platform::MessageBoxResult;
 using zentrova::testing::ExpectedDialog;
 using zentrova::testing::FrameOf;
 using zentrova::testing::ScriptedMessageBox;
 
+Q_DECLARE_METATYPE(MessageBoxKind)
 Q_DECLARE_METATYPE(MessageBoxResult)
 
 namespace {
@@ -32,16 +34,16 @@ bool PointerIsHourglass() {
 class QtServicesTest : public QObject {
     Q_OBJECT
   private slots:
-    void realMessageBoxShowsWhatTheCodeAsks_data();
-    void realMessageBoxShowsWhatTheCodeAsks();
+    void realMessageBoxShowsWhatItsKindAsks_data();
+    void realMessageBoxShowsWhatItsKindAsks();
     void scriptedMessageBoxAnswersAndRecords();
     void busyPointerShowsTheHourglassWhileAlive();
     void busyPointerRestoresWhenAFailureIsThrown();
     void fixedToolWindowAsksForATitleBarOnlyAndKeepsItsSize();
 };
 
-void QtServicesTest::realMessageBoxShowsWhatTheCodeAsks_data() {
-    QTest::addColumn<int>("code");
+void QtServicesTest::realMessageBoxShowsWhatItsKindAsks_data() {
+    QTest::addColumn<MessageBoxKind>("kind");
     QTest::addColumn<ExpectedDialog::Handler>("answer");
     QTest::addColumn<MessageBoxResult>("result");
     QTest::addColumn<int>("buttons");
@@ -49,22 +51,23 @@ void QtServicesTest::realMessageBoxShowsWhatTheCodeAsks_data() {
     QTest::addColumn<int>("icon");
 
     const int yesNo = QMessageBox::Yes | QMessageBox::No;
-    QTest::newRow("36, Enter takes the default Yes")
-        << 36 << ExpectedDialog::Type(Qt::Key_Return) << MessageBoxResult::Yes << yesNo
-        << int(QMessageBox::Yes) << int(QMessageBox::Question);
-    QTest::newRow("36, No clicked")
-        << 36 << ExpectedDialog::Click(QMessageBox::No) << MessageBoxResult::No << yesNo
-        << int(QMessageBox::Yes) << int(QMessageBox::Question);
-    QTest::newRow("36, Yes clicked")
-        << 36 << ExpectedDialog::Click(QMessageBox::Yes) << MessageBoxResult::Yes << yesNo
-        << int(QMessageBox::Yes) << int(QMessageBox::Question);
-    QTest::newRow("48, Enter presses OK")
-        << 48 << ExpectedDialog::Type(Qt::Key_Return) << MessageBoxResult::Ok
-        << int(QMessageBox::Ok) << int(QMessageBox::Ok) << int(QMessageBox::Warning);
+    QTest::newRow("Yes/No question, Enter takes the default Yes")
+        << MessageBoxKind::YesNoQuestion << ExpectedDialog::Type(Qt::Key_Return)
+        << MessageBoxResult::Yes << yesNo << int(QMessageBox::Yes) << int(QMessageBox::Question);
+    QTest::newRow("Yes/No question, No clicked")
+        << MessageBoxKind::YesNoQuestion << ExpectedDialog::Click(QMessageBox::No)
+        << MessageBoxResult::No << yesNo << int(QMessageBox::Yes) << int(QMessageBox::Question);
+    QTest::newRow("Yes/No question, Yes clicked")
+        << MessageBoxKind::YesNoQuestion << ExpectedDialog::Click(QMessageBox::Yes)
+        << MessageBoxResult::Yes << yesNo << int(QMessageBox::Yes) << int(QMessageBox::Question);
+    QTest::newRow("OK exclamation, Enter presses OK")
+        << MessageBoxKind::OkExclamation << ExpectedDialog::Type(Qt::Key_Return)
+        << MessageBoxResult::Ok << int(QMessageBox::Ok) << int(QMessageBox::Ok)
+        << int(QMessageBox::Warning);
 }
 
-void QtServicesTest::realMessageBoxShowsWhatTheCodeAsks() {
-    QFETCH(int, code);
+void QtServicesTest::realMessageBoxShowsWhatItsKindAsks() {
+    QFETCH(MessageBoxKind, kind);
     QFETCH(ExpectedDialog::Handler, answer);
     QFETCH(MessageBoxResult, result);
     QFETCH(int, buttons);
@@ -78,7 +81,7 @@ void QtServicesTest::realMessageBoxShowsWhatTheCodeAsks() {
     {
         ExpectedDialog expected(answer);
         answered = service.Show(&owner, QStringLiteral("Do You Live In New York"),
-                                QStringLiteral("Sales Tax"), code);
+                                QStringLiteral("Sales Tax"), kind);
         QCOMPARE(expected.Appeared(), 1);
         const ExpectedDialog::Seen& seen = expected.Dialogs().front();
         QCOMPARE(seen.text, QStringLiteral("Do You Live In New York"));
@@ -97,15 +100,19 @@ void QtServicesTest::scriptedMessageBoxAnswersAndRecords() {
     QString seenWhileShown;
     boxes
         .Expect(
-            QStringLiteral("First?"), QStringLiteral("One"), 36, MessageBoxResult::No,
+            QStringLiteral("First?"), QStringLiteral("One"), MessageBoxKind::YesNoQuestion,
+            MessageBoxResult::No,
             [&](const zentrova::testing::AskedMessageBox& asked) { seenWhileShown = asked.title; })
-        .Expect(QStringLiteral("Done."), QStringLiteral("Two"), 48, MessageBoxResult::Ok);
+        .Expect(QStringLiteral("Done."), QStringLiteral("Two"), MessageBoxKind::OkExclamation,
+                MessageBoxResult::Ok);
 
-    QCOMPARE(boxes.Show(&owner, QStringLiteral("First?"), QStringLiteral("One"), 36),
+    QCOMPARE(boxes.Show(&owner, QStringLiteral("First?"), QStringLiteral("One"),
+                        MessageBoxKind::YesNoQuestion),
              MessageBoxResult::No);
     QCOMPARE(seenWhileShown, QStringLiteral("One"));
     QCOMPARE(boxes.UnusedAnswers(), 1);
-    QCOMPARE(boxes.Show(&owner, QStringLiteral("Done."), QStringLiteral("Two"), 48),
+    QCOMPARE(boxes.Show(&owner, QStringLiteral("Done."), QStringLiteral("Two"),
+                        MessageBoxKind::OkExclamation),
              MessageBoxResult::Ok);
     QCOMPARE(boxes.UnusedAnswers(), 0);
 

@@ -92,7 +92,7 @@ void OrderWindow::Text1_LostFocus() {
                 amount->setAccessibleDescription(QString());
             }
             messageBoxes_.Show(this, texts::kCopiesOutOfRangeText, texts::kCopiesOutOfRangeTitle,
-                               platform::kOkExclamation);
+                               platform::MessageBoxKind::OkExclamation);
         }
     }
     clicks_.LostFocusDone();
@@ -168,6 +168,12 @@ void OrderWindow::DrawBanner(const QString& text, int pointSize, unsigned rgb) {
     QFont font = fonts_.window;
     font.setPixelSize(WindowFonts::PixelsForPoints(pointSize));
     Picture1->DrawText(text, font, QColor::fromRgb(rgb));
+}
+
+void OrderWindow::PaintNow() {
+    // repaint() paints at once and hands the pixels to the window system, without waiting for
+    // the event loop.
+    repaint();
 }
 
 OrderDetails OrderWindow::TakeOrderDetails() const {

@@ -26,6 +26,7 @@ class OrderWindow final : public QWidget, public print::OrderFormView, private O
     QWidget* Window() override { return this; }
     void HideCardMarks() override;
     void DrawBanner(const QString& text, int pointSize, unsigned rgb) override;
+    void PaintNow() override;
     OrderDetails TakeOrderDetails() const override;
     OrderTotals TakeOrderTotals() const override;
     void FocusCancel() override;

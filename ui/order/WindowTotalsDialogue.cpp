@@ -19,7 +19,7 @@ bool WindowTotalsDialogue::AskBuysSourceCode() {
 }
 
 bool WindowTotalsDialogue::Ask(const QString& question, const QString& title) {
-    return messageBoxes_.Show(&window_, question, title, platform::kYesNoQuestion) ==
+    return messageBoxes_.Show(&window_, question, title, platform::MessageBoxKind::YesNoQuestion) ==
            platform::MessageBoxResult::Yes;
 }
 

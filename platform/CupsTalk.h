@@ -1,0 +1,76 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/CupsLibrary.h"
+#include "platform/PrintFailure.h"
+#include "platform/StaleJob.h"
+#include "platform/WipedBuffer.h"
+
+namespace zentrova::platform {
+
+// One document's talk with the print server, from connecting to the server's answer, each step
+// within its deadline (PrintDeadlines.h). Run on a thread of its own; it owns everything it
+// uses, so that it can finish alone when the waiting side gave up on it.
+class CupsTalk {
+  public:
+    CupsTalk(const CupsLibrary::Functions& cups, std::string server, int port, WipedBuffer document,
+             std::vector<StaleJob> staleJobs);
+
+    void Run();
+    // From any thread: the talk gives up at its next step, and a job already created is
+    // cancelled.
+    void Abandon() { abandoned_ = true; }
+
+    // After Run: the failure, or none when the server accepted the document.
+    const std::optional<PrintFailureFacts>& Failure() const { return failure_; }
+    int JobId() const { return jobId_; }
+    // The jobs still to cancel; Run may still be going when asked.
+    std::vector<StaleJob> TakeStaleJobs();
+
+    const std::string& Server() const { return server_; }
+    // The server as the buyer reads it: the socket, or the host with its port.
+    QString ServerName() const;
+
+  private:
+    struct Connection;
+
+    static int GiveUp(http_t* http, void* talk);
+    http_t* Connect(std::chrono::milliseconds deadline);
+    void StartStep(std::chrono::milliseconds deadline);
+    bool TimedOut() const { return timedOut_; }
+    QString SaidByCups() const;
+
+    // What cancelling a job came to.
+    enum class Cancelling { Cancelled, Finished, Unknown, Unanswered };
+
+    void Talk(http_t* http);
+    void FailFinding(http_t* http);
+    void FailRefused(http_t* http, ipp_status_t status);
+    void FailWithJob(PrintFailureReason reason, const QString& said, bool documentWhole);
+    QString PrinterStateReason(http_t* http);
+    Cancelling Cancel(const std::string& destination, int id);
+    Cancelling CancelOn(http_t* http, const std::string& destination, int id);
+    void CancelStaleJobs(http_t* http);
+
+    const CupsLibrary::Functions cups_;
+    const std::string server_;
+    const int port_;
+    WipedBuffer document_;
+    std::mutex staleMutex_;
+    std::vector<StaleJob> staleJobs_;
+
+    std::atomic<bool> abandoned_{false};
+    std::atomic<int> jobId_{0};
+    http_t* current_ = nullptr;  // the connection whose waits the step's deadline bounds
+    bool timedOut_ = false;
+    std::string destination_;
+    std::optional<PrintFailureFacts> failure_;
+};
+
+}  // namespace zentrova::platform

@@ -1,0 +1,67 @@
+#include "platform/WorkBesideTheWindows.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QThread>
+#include <QTimer>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace zentrova::platform {
+namespace {
+
+// Shared by the worker and the waiting thread, which may stop waiting before the work ends.
+struct Progress {
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool done = false;
+    QEventLoop* loop = nullptr;  // the loop to wake, while one waits
+};
+
+}  // namespace
+
+bool WorkBesideTheWindows(std::function<void()> work, std::chrono::milliseconds limit) {
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application || QThread::currentThread() != application->thread()) {
+        work();
+        return true;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    auto progress = std::make_shared<Progress>();
+    QEventLoop loop;
+    QTimer backstop;
+    backstop.setSingleShot(true);
+    QObject::connect(&backstop, &QTimer::timeout, &loop, &QEventLoop::quit);
+    {
+        std::lock_guard lock(progress->mutex);
+        progress->loop = &loop;
+    }
+    std::thread worker([progress, work = std::move(work)] {
+        work();
+        std::lock_guard lock(progress->mutex);
+        progress->done = true;
+        progress->ended.notify_all();
+        if (progress->loop) {
+            QMetaObject::invokeMethod(progress->loop, &QEventLoop::quit, Qt::QueuedConnection);
+        }
+    });
+    backstop.start(limit);
+    // Returns when the work has ended, at the limit, or at once when the program is ending.
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+
+    std::unique_lock lock(progress->mutex);
+    progress->loop = nullptr;
+    // Only an ending program gets here with time left: it waits for the work without painting.
+    const bool done = progress->ended.wait_until(lock, deadline, [&] { return progress->done; });
+    lock.unlock();
+    if (done) {
+        worker.join();
+    } else {
+        worker.detach();
+    }
+    return done;
+}
+
+}  // namespace zentrova::platform

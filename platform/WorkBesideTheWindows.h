@@ -1,0 +1,15 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+
+namespace zentrova::platform {
+
+// Runs work on a thread of its own while the calling (user-interface) thread keeps handling
+// its events in a local event loop that leaves user input waiting: windows keep painting, and
+// keys and clicks reach them only once the work has ended. Returns true when the work ended
+// within the limit; false when it did not, in which case the work goes on alone and must own
+// everything it touches. Without an application object the work simply runs here.
+bool WorkBesideTheWindows(std::function<void()> work, std::chrono::milliseconds limit);
+
+}  // namespace zentrova::platform
