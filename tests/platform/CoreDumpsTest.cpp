@@ -15,9 +15,17 @@ namespace {
 
 // Lets this process, and the programs it starts, write core files as far as the system allows,
 // so that a limit of 0 afterwards is the program's own doing.
+// A system that allows none at all (a hard limit of 0, as some containers set) is overruled
+// where the test may raise limits, as root in CI.
 void AllowCoreFiles() {
     rlimit limit{};
     getrlimit(RLIMIT_CORE, &limit);
+    if (limit.rlim_max == 0) {
+        const rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
+        if (setrlimit(RLIMIT_CORE, &unlimited) == 0) {
+            return;
+        }
+    }
     limit.rlim_cur = limit.rlim_max;
     setrlimit(RLIMIT_CORE, &limit);
 }
