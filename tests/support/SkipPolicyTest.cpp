@@ -7,7 +7,7 @@
 class SkipPolicyTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void cannotRunHere() { ZENTROVA_QSKIP("the locale this test needs is missing"); }
 };
 
