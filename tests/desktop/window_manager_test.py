@@ -73,6 +73,15 @@ class WindowManagerTest(unittest.TestCase):
         self.desktop.wait_until("the keyboard in window %#x" % window,
                                 lambda: self.desktop.focused_window() == window)
 
+    def wait_for_manager_focus_on(self, window):
+        """The keyboard is in the window and the manager counts it as active: a key binding of the
+        manager's own (Alt+F4) acts on the window it counts as active, which under load can lag
+        behind the X input focus."""
+        self.wait_for_keyboard_in(window)
+        if MANAGER:
+            self.desktop.wait_until("the manager to count window %#x as active" % window,
+                                    lambda: self.desktop.active_window() == window)
+
     def wait_until_framed(self, window):
         """The manager has taken the window in: it has said what it offers."""
         if MANAGER:
@@ -166,6 +175,7 @@ class WindowManagerTest(unittest.TestCase):
 
     def test_alt_f4_on_the_order_window_ends_the_program_as_cancel_does(self):
         self.require_manager()
+        self.wait_for_manager_focus_on(self.order)
         self.desktop.key("alt+F4")
         self.expect_program_ends()
 
@@ -174,6 +184,7 @@ class WindowManagerTest(unittest.TestCase):
         for _ in range(13):
             self.desktop.key("Tab")
         self.desktop.type_text("3")
+        self.wait_for_manager_focus_on(self.order)
         self.desktop.key("alt+F4")
         self.expect_program_ends()
         self.assertIsNone(self.desktop.find_window("Sales Tax"))
@@ -183,7 +194,7 @@ class WindowManagerTest(unittest.TestCase):
         service = self.open_service_window()
         x, y = self.desktop.client_origin(self.order)
         self.desktop.click(x + LABEL12[0], y + LABEL12[1])  # the manager gives it the keyboard
-        self.wait_for_keyboard_in(self.order)
+        self.wait_for_manager_focus_on(self.order)
         self.desktop.key("alt+F4")
         self.desktop.wait_until("the order window to close",
                                 lambda: not self.desktop.find_window("Order Form"))
@@ -191,7 +202,7 @@ class WindowManagerTest(unittest.TestCase):
         self.assertEqual(self.desktop.find_window("Palvarin"), service)
         # Its own close request (Alt+F4 there too) then ends the program.
         self.click_caption(service)
-        self.wait_for_keyboard_in(service)
+        self.wait_for_manager_focus_on(service)
         self.desktop.key("alt+F4")
         self.expect_program_ends()
 
