@@ -1,8 +1,8 @@
 #include "platform/QtMessageBoxService.h"
 
-#include <QMessageBox>
-
+#include "platform/ClassicMessageBox.h"
 #include "platform/MessageBoxStyle.h"
+#include "platform/WindowActivation.h"
 #include "platform/WindowManagerHints.h"
 
 namespace zentrova::platform {
@@ -10,15 +10,13 @@ namespace zentrova::platform {
 MessageBoxResult QtMessageBoxService::Show(QWidget* parent, const QString& text,
                                            const QString& title, MessageBoxKind kind) {
     const MessageBoxStyle style = StyleFor(kind);
-    QMessageBox box(style.icon, title, text, style.buttons, parent);
-    box.setObjectName(QStringLiteral("MessageBox"));
-    box.setDefaultButton(style.defaultButton);
+    ClassicMessageBox box(style, title, text, parent);
     AskWindowManagerFor(box, TitleBar::Dialog, /*taskBarButton=*/true);
     box.exec();
-    // Hand the keyboard back to the window the box stood over; without a window manager
-    // nothing else would, and the focus would return nowhere.
-    if (parent && parent->window()->isVisible()) {
-        parent->window()->activateWindow();
+    // The keyboard goes back to the window the box stood over, and there to the control that
+    // had it, whatever the window manager would choose.
+    if (parent != nullptr) {
+        ReturnFocusTo(*parent);
     }
     switch (box.standardButton(box.clickedButton())) {
         case QMessageBox::Yes:

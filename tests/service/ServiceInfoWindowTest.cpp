@@ -295,6 +295,8 @@ void ServiceInfoWindowTest::okHidesTheWindowAndKeepsIt_data() {
     QTest::addColumn<QString>("how");
     QTest::newRow("mouse click") << "click";
     QTest::newRow("Space on the focused button") << "space";
+    QTest::newRow("Enter on the focused button") << "enter";
+    QTest::newRow("keypad Enter on the focused button") << "keypad enter";
 }
 
 void ServiceInfoWindowTest::okHidesTheWindowAndKeepsIt() {
@@ -305,8 +307,15 @@ void ServiceInfoWindowTest::okHidesTheWindowAndKeepsIt() {
     if (how == QLatin1String("click")) {
         QTest::mouseClick(ok, Qt::LeftButton);
     } else {
-        ok->setFocus();
-        QTest::keyClick(ok, Qt::Key_Space);
+        QTest::keyClick(Control<QWidget>(*window_, "Text1"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), ok);
+        if (how == QLatin1String("space")) {
+            QTest::keyClick(ok, Qt::Key_Space);
+        } else if (how == QLatin1String("enter")) {
+            QTest::keyClick(ok, Qt::Key_Return);
+        } else {
+            QTest::keyClick(ok, Qt::Key_Enter, Qt::KeypadModifier);
+        }
     }
     QVERIFY(window_->isHidden());
     QCOMPARE(closed.count(), 0);

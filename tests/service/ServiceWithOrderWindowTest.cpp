@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 #include "app/OrderProgram.h"
 #include "platform/CupsPrintService.h"
@@ -39,6 +40,8 @@ class ServiceWithOrderWindowTest : public QObject {
 
     void creditCardInfoOpensOneWindowHoweverOftenPressed();
     void orderWindowTakesInputWhileTheServiceWindowIsShown();
+    void theOrderWindowGetsTheKeyboardBack_data();
+    void theOrderWindowGetsTheKeyboardBack();
     void cancelInTheOrderWindowClosesAHiddenServiceWindow();
     void cancelInTheOrderWindowLeavesAShownServiceWindowOpen();
 
@@ -108,6 +111,36 @@ void ServiceWithOrderWindowTest::orderWindowTakesInputWhileTheServiceWindowIsSho
     QTest::keyClicks(company, QStringLiteral("Acme Ltd"));
     QCOMPARE(company->text(), QStringLiteral("Acme Ltd"));
     QVERIFY(host_->Window()->isVisible());
+}
+
+void ServiceWithOrderWindowTest::theOrderWindowGetsTheKeyboardBack_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("OK clicked") << "click";
+    QTest::newRow("Enter on OK") << "enter";
+    QTest::newRow("the close box") << "close box";
+}
+
+// When the service window leaves the screen, the order window is active again, with the
+// keyboard on the button that opened the service window.
+void ServiceWithOrderWindowTest::theOrderWindowGetsTheKeyboardBack() {
+    QFETCH(QString, how);
+    auto* creditCardInfo = order_->findChild<QPushButton*>(QStringLiteral("Command1"));
+    creditCardInfo->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(creditCardInfo, Qt::Key_Space);
+    ServiceInfoWindow* service = host_->Window();
+    QVERIFY(service != nullptr);
+    QVERIFY(QTest::qWaitForWindowActive(service));
+    auto* ok = service->findChild<QPushButton*>(QStringLiteral("Command1"));
+    if (how == QLatin1String("click")) {
+        QTest::mouseClick(ok, Qt::LeftButton);
+    } else if (how == QLatin1String("enter")) {
+        ok->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(ok, Qt::Key_Return);
+    } else {
+        service->windowHandle()->close();
+    }
+    QVERIFY(QTest::qWaitForWindowActive(order_));
+    QCOMPARE(QApplication::focusWidget(), creditCardInfo);
 }
 
 void ServiceWithOrderWindowTest::cancelInTheOrderWindowClosesAHiddenServiceWindow() {

@@ -76,5 +76,27 @@ TEST_F(ClickSchedulerTest, AWaitingClickThatLeavesText1AgainHoldsTheClicksAfterI
     EXPECT_THAT(ran_, ElementsAre("Command1", "Cancel"));
 }
 
+// A click onto a window that was not active can leave Text1 before the window reports it: the
+// scheduler lets it be noticed first, and the click waits for that LostFocus as for any other.
+TEST(ClickSchedulerNoticingTest, ALeaveNoticedAsTheClickComesHoldsTheClick) {
+    std::vector<std::string> ran;
+    ClickScheduler* scheduler = nullptr;
+    int unreportedLeaves = 1;
+    ClickScheduler clicks([&] {
+        for (; unreportedLeaves > 0; --unreportedLeaves) {
+            scheduler->LostFocusQueued();
+        }
+    });
+    scheduler = &clicks;
+    clicks.Click([&] { ran.emplace_back("PrintReorder"); });
+    EXPECT_THAT(ran, IsEmpty());
+    clicks.Click([&] { ran.emplace_back("Cancel"); });
+    EXPECT_THAT(ran, IsEmpty());
+    clicks.LostFocusDone();
+    EXPECT_THAT(ran, ElementsAre("PrintReorder", "Cancel"));
+    clicks.Click([&] { ran.emplace_back("Command1"); });  // nothing left to notice
+    EXPECT_THAT(ran, ElementsAre("PrintReorder", "Cancel", "Command1"));
+}
+
 }  // namespace
 }  // namespace zentrova::ui

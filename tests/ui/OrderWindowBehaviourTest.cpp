@@ -75,7 +75,7 @@ class OrderWindowBehaviourTest : public QObject {
     void escapeAnywherePressesCancel_data();
     void escapeAnywherePressesCancel();
     void accessKeysPressTheirButtons();
-    void realMessageBoxesAskAndLeaveTheNewFieldSelected();
+    void realMessageBoxesAskAndKeepTheCaretOfTheClick();
 
   private:
     QLabel* Amount(const char* name) { return Find<QLabel>(*window_, name); }
@@ -435,8 +435,9 @@ void OrderWindowBehaviourTest::accessKeysPressTheirButtons() {
 }
 
 // Through the real message boxes: the questions appear over the window, Enter takes their
-// default (Yes), and the box that the buyer clicked into gets its whole text back selected.
-void OrderWindowBehaviourTest::realMessageBoxesAskAndLeaveTheNewFieldSelected() {
+// default (Yes), and the box that the buyer clicked into gets the keyboard back with the caret
+// where the click put it.
+void OrderWindowBehaviourTest::realMessageBoxesAskAndKeepTheCaretOfTheClick() {
     zentrova::platform::QtMessageBoxService realBoxes;
     OrderWindow window(realBoxes, WindowFonts::Standard());
     window.show();
@@ -444,9 +445,12 @@ void OrderWindowBehaviourTest::realMessageBoxesAskAndLeaveTheNewFieldSelected() 
     QVERIFY(QTest::qWaitForWindowActive(&window));
     Find(window, "Text1")->setFocus(Qt::OtherFocusReason);
     Type(QStringLiteral("3"));
+    const QPoint clickedAt(18, 8);
+    const int caret = Find<QLineEdit>(window, "City")->cursorPositionAt(clickedAt);
+    QVERIFY(caret > 0 && caret < 4);
     {
         ExpectedDialog questions(ExpectedDialog::Type(Qt::Key_Return), 2);
-        QTest::mouseClick(Find(window, "City"), Qt::LeftButton, {}, QPoint(30, 8));
+        QTest::mouseClick(Find(window, "City"), Qt::LeftButton, {}, clickedAt);
         QCoreApplication::processEvents();
         QCOMPARE(questions.Appeared(), 2);
         QCOMPARE(questions.Dialogs()[0].text, kNewYork);
@@ -460,9 +464,10 @@ void OrderWindowBehaviourTest::realMessageBoxesAskAndLeaveTheNewFieldSelected() 
     QCOMPARE(Find<QLabel>(window, "Label2")->text(), ExpectedAmounts("3", true, true).tax);
     QCOMPARE(Find<QLabel>(window, "Label3")->text(), ExpectedAmounts("3", true, true).total);
     QCOMPARE(FocusedName(), QStringLiteral("City"));
-    QCOMPARE(Find<QLineEdit>(window, "City")->selectedText(), QStringLiteral("City"));
+    QCOMPARE(Find<QLineEdit>(window, "City")->selectedText(), QString());
     Type(QStringLiteral("Albany"));
-    QCOMPARE(Find<QLineEdit>(window, "City")->text(), QStringLiteral("Albany"));
+    QCOMPARE(Find<QLineEdit>(window, "City")->text(),
+             QStringLiteral("City").insert(caret, QStringLiteral("Albany")));
 }
 
 QTEST_MAIN(OrderWindowBehaviourTest)

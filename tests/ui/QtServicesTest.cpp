@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCursor>
+#include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -24,6 +25,31 @@ Q_DECLARE_METATYPE(MessageBoxResult)
 
 namespace {
 
+// Tries the keys and the close request that must not answer a Yes/No question, and checks that
+// the box is still open; then answers it with key.
+ExpectedDialog::Handler RefuseEscAndCloseThen(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    return [key, modifiers](QDialog& dialog) {
+        const auto receiver = [&dialog]() -> QWidget* {
+            QWidget* focused = QApplication::focusWidget();
+            return focused && focused->window() == &dialog ? focused : &dialog;
+        };
+        const auto stillOpen = [&dialog](const char* after) {
+            QCoreApplication::processEvents();
+            if (!dialog.isVisible()) {
+                QTest::qFail(qPrintable(QStringLiteral("the question closed on ") + after),
+                             __FILE__, __LINE__);
+            }
+        };
+        QTest::keyClick(receiver(), Qt::Key_Escape);
+        stillOpen("Esc");
+        dialog.windowHandle()->close();  // the close box or Alt+F4, as the window system asks
+        stillOpen("a close request");
+        dialog.close();
+        stillOpen("close()");
+        QTest::keyClick(receiver(), key, modifiers);
+    };
+}
+
 bool PointerIsHourglass() {
     const QCursor* cursor = QGuiApplication::overrideCursor();
     return cursor && cursor->shape() == Qt::WaitCursor;
@@ -36,6 +62,7 @@ class QtServicesTest : public QObject {
   private slots:
     void realMessageBoxShowsWhatItsKindAsks_data();
     void realMessageBoxShowsWhatItsKindAsks();
+    void realMessageBoxHandsTheKeyboardBack();
     void scriptedMessageBoxAnswersAndRecords();
     void busyPointerShowsTheHourglassWhileAlive();
     void busyPointerRestoresWhenAFailureIsThrown();
@@ -62,6 +89,16 @@ void QtServicesTest::realMessageBoxShowsWhatItsKindAsks_data() {
         << MessageBoxResult::Yes << yesNo << int(QMessageBox::Yes) << int(QMessageBox::Question);
     QTest::newRow("OK exclamation, Enter presses OK")
         << MessageBoxKind::OkExclamation << ExpectedDialog::Type(Qt::Key_Return)
+        << MessageBoxResult::Ok << int(QMessageBox::Ok) << int(QMessageBox::Ok)
+        << int(QMessageBox::Warning);
+    QTest::newRow("Yes/No question, Esc and close requests do nothing, then Y answers Yes")
+        << MessageBoxKind::YesNoQuestion << RefuseEscAndCloseThen(Qt::Key_Y, Qt::NoModifier)
+        << MessageBoxResult::Yes << yesNo << int(QMessageBox::Yes) << int(QMessageBox::Question);
+    QTest::newRow("Yes/No question, Esc and close requests do nothing, then Alt+N answers No")
+        << MessageBoxKind::YesNoQuestion << RefuseEscAndCloseThen(Qt::Key_N, Qt::AltModifier)
+        << MessageBoxResult::No << yesNo << int(QMessageBox::Yes) << int(QMessageBox::Question);
+    QTest::newRow("OK exclamation, Esc closes it")
+        << MessageBoxKind::OkExclamation << ExpectedDialog::Type(Qt::Key_Escape)
         << MessageBoxResult::Ok << int(QMessageBox::Ok) << int(QMessageBox::Ok)
         << int(QMessageBox::Warning);
 }
@@ -92,6 +129,30 @@ void QtServicesTest::realMessageBoxShowsWhatItsKindAsks() {
         QCOMPARE(int(seen.icon), icon);
     }
     QCOMPARE(answered, result);
+}
+
+// The window the box stood over is active again, with the keyboard in the control that had it
+// and that control's caret and selection as they were.
+void QtServicesTest::realMessageBoxHandsTheKeyboardBack() {
+    QWidget owner;
+    auto* first = new QLineEdit(QStringLiteral("first"), &owner);
+    auto* second = new QLineEdit(QStringLiteral("second box"), &owner);
+    second->move(0, 40);
+    owner.show();
+    owner.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&owner));
+    second->setFocus(Qt::TabFocusReason);
+    second->setSelection(2, 3);
+    zentrova::platform::QtMessageBoxService service;
+    {
+        ExpectedDialog expected(ExpectedDialog::Type(Qt::Key_Return));
+        service.Show(&owner, QStringLiteral("Done."), QStringLiteral("Notice"),
+                     MessageBoxKind::OkExclamation);
+    }
+    QVERIFY(QTest::qWaitForWindowActive(&owner));
+    QCOMPARE(QApplication::focusWidget(), second);
+    QCOMPARE(second->selectedText(), QStringLiteral("con"));
+    QCOMPARE(first->selectedText(), QString());
 }
 
 void QtServicesTest::scriptedMessageBoxAnswersAndRecords() {

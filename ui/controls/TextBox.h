@@ -4,22 +4,14 @@
 
 namespace zentrova::ui {
 
-// A single-line text box that reports its focus events, so that the order window can give
-// each box its GotFocus and LostFocus handlers. It is made empty and given its font before its
-// text, so that the text is laid out once, in that font, rather than first in the default and
-// the parent's fonts.
+// A single-line text box, without a length limit. Its GotFocus and LostFocus come from its
+// window, which knows when the focus passes between its controls. It is made empty and given
+// its font before its text, so that the text is laid out once, in that font, rather than first
+// in the default and the parent's fonts.
 class TextBox final : public QLineEdit {
     Q_OBJECT
   public:
     TextBox(const QString& text, const QFont& font, QWidget* parent);
-
-  signals:
-    void gotFocus(Qt::FocusReason reason);
-    void lostFocus(Qt::FocusReason reason);
-
-  protected:
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 };
 
 }  // namespace zentrova::ui

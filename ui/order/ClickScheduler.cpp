@@ -19,6 +19,9 @@ void ClickScheduler::LostFocusDone() {
 }
 
 void ClickScheduler::Click(std::function<void()> click) {
+    if (noticeLeave_) {
+        noticeLeave_();
+    }
     if (pendingLostFocus_ > 0) {
         deferredClicks_.push_back(std::move(click));
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace zentrova::ui {
@@ -11,6 +12,11 @@ namespace zentrova::ui {
 // click waits until every pending LostFocus has run, then runs, in the order the clicks came.
 class ClickScheduler {
   public:
+    // noticeLeave runs before each click decides: a leave that has happened but was not yet
+    // reported is queued then, and the click waits for it.
+    explicit ClickScheduler(std::function<void()> noticeLeave = {})
+        : noticeLeave_(std::move(noticeLeave)) {}
+
     // A LostFocus has been queued; clicks wait until it has run.
     void LostFocusQueued();
     // The LostFocus queued first has run; when none is left the waiting clicks run.
@@ -22,6 +28,7 @@ class ClickScheduler {
     bool LostFocusPending() const { return pendingLostFocus_ > 0; }
 
   private:
+    std::function<void()> noticeLeave_;
     int pendingLostFocus_ = 0;
     std::vector<std::function<void()>> deferredClicks_;
 };

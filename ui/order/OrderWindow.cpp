@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "core/TotalsComputation.h"
+#include "ui/controls/FocusControlTracker.h"
 #include "ui/controls/OptionButton.h"
 #include "ui/controls/PictureBox.h"
 #include "ui/controls/ResourcePicture.h"
@@ -34,7 +35,8 @@ OrderWindow::OrderWindow(platform::MessageBoxService& messageBoxes, const Window
     : QWidget(parent),
       messageBoxes_(messageBoxes),
       fonts_(fonts),
-      backgroundTile_(ResourcePicture(QStringLiteral(":/zentrova/dollar-tile.bmp"))) {
+      backgroundTile_(ResourcePicture(QStringLiteral(":/zentrova/dollar-tile.bmp"))),
+      clicks_([this] { focus_->CatchUp(); }) {
     LayOutOrderWindow(*this, fonts_, *this);
     ConnectHandlers();
 
@@ -43,22 +45,8 @@ OrderWindow::OrderWindow(platform::MessageBoxService& messageBoxes, const Window
 }
 
 void OrderWindow::ConnectHandlers() {
-    for (TextBox* box :
-         {Company, FirstName, LastName, CompuserveMem, Address, City, State, Zip, DayPhone,
-          FaxPhone, Text1, CardName, CardNum, CardExp, Original, Comments1}) {
-        connect(box, &TextBox::gotFocus, this, [this, box] { TextBox_GotFocus(*box); });
-    }
-
-    // Leaving Text1 for another control asks the questions. Switching windows (a message box
-    // among them) and opening a context menu are not leaving it. The handler runs once the
-    // focus has arrived, so that its message boxes do not open inside the focus change.
-    connect(Text1, &TextBox::lostFocus, this, [this](Qt::FocusReason reason) {
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) {
-            return;
-        }
-        clicks_.LostFocusQueued();
-        QMetaObject::invokeMethod(this, &OrderWindow::Text1_LostFocus, Qt::QueuedConnection);
-    });
+    focus_ = new FocusControlTracker(*this);
+    connect(focus_, &FocusControlTracker::moved, this, &OrderWindow::FocusMoved);
 
     for (std::size_t index = 0; index < Option4.size(); ++index) {
         connect(Option4[index], &QAbstractButton::toggled, this, [this, index](bool selected) {
@@ -76,6 +64,29 @@ void OrderWindow::ConnectHandlers() {
             [this] { clicks_.Click([this] { emit serviceInfoRequested(); }); });
     connect(Command2, &QPushButton::clicked, this,
             [this] { clicks_.Click([this] { Command2_Click(); }); });
+}
+
+// The focus has passed from one control of the window to another: the one rule for GotFocus
+// and LostFocus. Switching windows, a message box and a menu do not come here.
+void OrderWindow::FocusMoved(QWidget* from, QWidget* to) {
+    ShowDefaultBorder(to);
+    if (auto* box = qobject_cast<TextBox*>(to)) {
+        TextBox_GotFocus(*box);
+    }
+    if (from == Text1) {
+        // The handler runs once the focus has arrived, so that its message boxes do not open
+        // inside the focus change.
+        clicks_.LostFocusQueued();
+        QMetaObject::invokeMethod(this, &OrderWindow::Text1_LostFocus, Qt::QueuedConnection);
+    }
+}
+
+// One button draws the default border at a time: the command button that has the focus, and
+// otherwise PrintReorder, which Enter presses from every other control.
+void OrderWindow::ShowDefaultBorder(QWidget* focused) {
+    const bool otherButton =
+        qobject_cast<QPushButton*>(focused) != nullptr && focused != PrintReorder;
+    PrintReorder->setDefault(!otherButton);
 }
 
 void OrderWindow::TextBox_GotFocus(TextBox& box) {

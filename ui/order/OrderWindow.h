@@ -11,6 +11,7 @@
 
 namespace zentrova::ui {
 
+class FocusControlTracker;
 class TextBox;
 
 // The order window `Order`: the buyer's contact details, number of copies, delivery and
@@ -45,6 +46,8 @@ class OrderWindow final : public QWidget, public print::OrderFormView, private O
 
   private:
     void ConnectHandlers();
+    void FocusMoved(QWidget* from, QWidget* to);
+    void ShowDefaultBorder(QWidget* focused);
 
     // Handlers, named after control and event.
     void TextBox_GotFocus(TextBox& box);
@@ -59,6 +62,9 @@ class OrderWindow final : public QWidget, public print::OrderFormView, private O
     platform::MessageBoxService& messageBoxes_;
     const WindowFonts fonts_;
     QPixmap backgroundTile_;
+    FocusControlTracker* focus_ = nullptr;
+    // Before a click decides, the tracker reports a leave of Text1 it has not seen yet (a
+    // click onto an inactive window).
     ClickScheduler clicks_;
 };
 

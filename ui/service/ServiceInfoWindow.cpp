@@ -1,6 +1,7 @@
 #include "ui/service/ServiceInfoWindow.h"
 
 #include <QCloseEvent>
+#include <QHideEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -85,8 +86,9 @@ ServiceInfoWindow::ServiceInfoWindow(const WindowFonts& fonts, QWidget* parent) 
     Command1 = new QPushButton(QStringLiteral("&OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(TwipsRect(5475, 4080, 960, 315));
-    // Neither the default nor the cancel button: Enter and Esc do nothing to the window.
-    Command1->setAutoDefault(false);
+    // Neither the default nor the cancel button: Enter in the text starts a new line and Esc
+    // does nothing. Like every command button, it answers Enter while it has the focus.
+    Command1->setAutoDefault(true);
     Command1->setDefault(false);
     Command1->setAccessibleName(QStringLiteral("OK"));
     connect(Command1, &QPushButton::clicked, this, &ServiceInfoWindow::Command1_Click);
@@ -99,6 +101,13 @@ void ServiceInfoWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
     if (event->isAccepted()) {
         emit closed();
+    }
+}
+
+void ServiceInfoWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (!event->spontaneous()) {  // not a minimising by the window manager
+        emit hidden();
     }
 }
 

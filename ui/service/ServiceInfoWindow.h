@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QCloseEvent;
+class QHideEvent;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -27,9 +28,12 @@ class ServiceInfoWindow final : public QWidget {
   signals:
     // The window has accepted its close and is about to go away.
     void closed();
+    // The window has left the screen: "&OK" hid it or it closed.
+    void hidden();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
     void Command1_Click();

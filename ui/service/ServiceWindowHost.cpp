@@ -1,5 +1,9 @@
 #include "ui/service/ServiceWindowHost.h"
 
+#include <QApplication>
+
+#include "platform/WindowActivation.h"
+
 namespace zentrova::ui {
 
 ServiceWindowHost::ServiceWindowHost(const WindowFonts& fonts, QObject* parent)
@@ -17,10 +21,15 @@ ServiceWindowHost::~ServiceWindowHost() {
 }
 
 void ServiceWindowHost::Show() {
+    QWidget* active = QApplication::activeWindow();
+    if (active != nullptr && active != window_) {
+        cameFrom_ = active;
+    }
     if (window_ == nullptr) {
         window_ = new ServiceInfoWindow(fonts_);
         window_->SetOkCloses(orderWindowClosed_);
         connect(window_, &ServiceInfoWindow::closed, this, &ServiceWindowHost::OnWindowClosed);
+        connect(window_, &ServiceInfoWindow::hidden, this, &ServiceWindowHost::OnWindowHidden);
     }
     window_->show();
     window_->raise();
@@ -39,10 +48,17 @@ void ServiceWindowHost::OrderWindowClosed() {
     }
 }
 
+void ServiceWindowHost::OnWindowHidden() {
+    // Left alone, the window manager may give the keyboard to another program.
+    if (cameFrom_ != nullptr) {
+        platform::ReturnFocusTo(*cameFrom_);
+    }
+}
+
 void ServiceWindowHost::OnWindowClosed() {
     // The window deletes itself once control returns to the event loop; from now on it counts as
-    // gone.
-    window_->disconnect(this);
+    // gone. It still leaves the screen, and the keyboard goes back then.
+    disconnect(window_, &ServiceInfoWindow::closed, this, nullptr);
     closingWindow_ = window_;
     window_ = nullptr;
     emit windowClosed();

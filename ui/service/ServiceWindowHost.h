@@ -19,7 +19,8 @@ class ServiceWindowHost final : public QObject {
     explicit ServiceWindowHost(const WindowFonts& fonts, QObject* parent = nullptr);
     ~ServiceWindowHost() override;
 
-    // Shows the window modeless: the loaded one, unchanged, or else a new one.
+    // Shows the window modeless: the loaded one, unchanged, or else a new one. When it hides or
+    // closes, the window that was active before it gets the keyboard back.
     void Show();
 
     // The order window has closed: a hidden service window closes with it; a shown one stays
@@ -36,10 +37,12 @@ class ServiceWindowHost final : public QObject {
 
   private:
     void OnWindowClosed();
+    void OnWindowHidden();
 
     const WindowFonts& fonts_;
     QPointer<ServiceInfoWindow> window_;
     QPointer<ServiceInfoWindow> closingWindow_;  // closed, deleted when control returns
+    QPointer<QWidget> cameFrom_;  // the window active when the buyer asked for this one
     bool orderWindowClosed_ = false;
 };
 

@@ -1,0 +1,34 @@
+#include "platform/ClassicMessageBox.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+namespace zentrova::platform {
+
+ClassicMessageBox::ClassicMessageBox(const MessageBoxStyle& style, const QString& title,
+                                     const QString& text, QWidget* parent)
+    : QMessageBox(style.icon, title, text, style.buttons, parent),
+      answersOnlyByButton_(style.buttons.testFlag(QMessageBox::Yes) &&
+                           style.buttons.testFlag(QMessageBox::No)) {
+    setObjectName(QStringLiteral("MessageBox"));
+    setDefaultButton(style.defaultButton);
+}
+
+// Qt would take No for Esc and for a close request, as if No were a Cancel button.
+void ClassicMessageBox::keyPressEvent(QKeyEvent* event) {
+    if (answersOnlyByButton_ && event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QMessageBox::keyPressEvent(event);
+}
+
+void ClassicMessageBox::closeEvent(QCloseEvent* event) {
+    if (answersOnlyByButton_ && clickedButton() == nullptr) {
+        event->ignore();
+        return;
+    }
+    QMessageBox::closeEvent(event);
+}
+
+}  // namespace zentrova::platform

@@ -1,0 +1,328 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+#include "core/TotalsComputation.h"
+#include "tests/support/ScriptedMessageBox.h"
+#include "tests/support/WindowDriving.h"
+#include "ui/controls/ResourcePicture.h"
+#include "ui/controls/WindowFonts.h"
+#include "ui/order/OrderWindow.h"
+
+using zentrova::platform::MessageBoxKind;
+using zentrova::platform::MessageBoxResult;
+using zentrova::testing::Find;
+using zentrova::testing::FocusedName;
+using zentrova::testing::Press;
+using zentrova::testing::ScriptedMessageBox;
+using zentrova::testing::Type;
+using zentrova::ui::OrderWindow;
+using zentrova::ui::WindowFonts;
+
+namespace {
+
+const QString kNewYork = QStringLiteral("Do You Live In New York");
+const QString kSourceCode = QStringLiteral("Would you like to purchase the Source Code?");
+
+// The caret and selection of a text box, as the buyer sees them.
+struct Caret {
+    int position;
+    QString selected;
+};
+
+Caret CaretOf(const QLineEdit& box) {
+    return {box.cursorPosition(), box.selectedText()};
+}
+
+// The total the window shows for a copies text and two answers, with this build's prices.
+QString ExpectedTotal(const char* copies, bool newYork, bool sourceCode) {
+    return QString::fromStdString(
+        zentrova::ComputeTotals(copies, newYork, sourceCode).totals.Label3);
+}
+
+}  // namespace
+
+// When the order window's handlers run: the focus passing between its controls runs them,
+// whatever carried it; switching windows, message boxes and menus do not.
+class OrderWindowFocusTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void interruptionsKeepTheCaretAndSelection_data();
+    void interruptionsKeepTheCaretAndSelection();
+    void aClickIntoABoxKeepsItsCaretThroughTheQuestions();
+    void contextMenuPasteGoesInAtTheCaret_data();
+    void contextMenuPasteGoesInAtTheCaret();
+    void aClickFromAnotherProgramMovesTheFocus_data();
+    void aClickFromAnotherProgramMovesTheFocus();
+    void theFocusedCommandButtonAloneIsTheDefault_data();
+    void theFocusedCommandButtonAloneIsTheDefault();
+
+  private:
+    QLineEdit* Box(const QString& name) { return Find<QLineEdit>(*window_, name); }
+    void ExpectQuestions(MessageBoxResult newYork, MessageBoxResult sourceCode);
+    void SwitchToAnotherProgramAndBack(const std::function<void()>& whileAway = {});
+    void OpenAndCloseAMenu();
+
+    std::unique_ptr<ScriptedMessageBox> boxes_;
+    std::unique_ptr<OrderWindow> window_;
+};
+
+void OrderWindowFocusTest::initTestCase() {
+    zentrova::ui::LoadPictureResources();
+}
+
+void OrderWindowFocusTest::init() {
+    boxes_ = std::make_unique<ScriptedMessageBox>();
+    window_ = std::make_unique<OrderWindow>(*boxes_, WindowFonts::Standard());
+    window_->show();
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+}
+
+void OrderWindowFocusTest::cleanup() {
+    window_.reset();
+    boxes_.reset();  // fails the test if a scripted answer was left unused
+}
+
+void OrderWindowFocusTest::ExpectQuestions(MessageBoxResult newYork, MessageBoxResult sourceCode) {
+    boxes_->Expect(kNewYork, "Sales Tax", MessageBoxKind::YesNoQuestion, newYork)
+        .Expect(kSourceCode, "Shipping", MessageBoxKind::YesNoQuestion, sourceCode);
+}
+
+// Another program's window takes the keyboard; whileAway runs then (a click into the order
+// window that is not active); then the order window is activated again.
+void OrderWindowFocusTest::SwitchToAnotherProgramAndBack(const std::function<void()>& whileAway) {
+    QWidget other;
+    other.setWindowTitle(QStringLiteral("Another program's window"));
+    other.setGeometry(700, 500, 200, 100);
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QCoreApplication::processEvents();
+    if (whileAway) {
+        whileAway();
+    }
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QCoreApplication::processEvents();
+}
+
+void OrderWindowFocusTest::OpenAndCloseAMenu() {
+    QMenu menu;
+    menu.addAction(QStringLiteral("Copy"));
+    menu.popup(window_->mapToGlobal(QPoint(40, 40)));
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    QCoreApplication::processEvents();
+    menu.close();
+    QCoreApplication::processEvents();
+}
+
+void OrderWindowFocusTest::interruptionsKeepTheCaretAndSelection_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("interruption");
+    for (const char* box : {"Company", "Text1"}) {
+        for (const char* interruption : {"another program", "a popup menu"}) {
+            QTest::addRow("%s, %s", box, interruption) << box << interruption;
+        }
+    }
+}
+
+// Type "Acme", switch away and back, type "Co": the box holds "AcmeCo". With part of the text
+// selected, the same part is still selected after the switch.
+void OrderWindowFocusTest::interruptionsKeepTheCaretAndSelection() {
+    QFETCH(QString, box);
+    QFETCH(QString, interruption);
+    const auto interrupt = [&] {
+        if (interruption == QLatin1String("another program")) {
+            SwitchToAnotherProgramAndBack();
+        } else {
+            OpenAndCloseAMenu();
+        }
+        QCOMPARE(FocusedName(), box);
+    };
+    Box(box)->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    Type(QStringLiteral("Acme"));
+    interrupt();
+    Type(QStringLiteral("Co"));
+    QCOMPARE(Box(box)->text(), QStringLiteral("AcmeCo"));
+
+    Press(Qt::Key_Left, Qt::ShiftModifier);
+    Press(Qt::Key_Left, Qt::ShiftModifier);
+    const Caret before = CaretOf(*Box(box));
+    QCOMPARE(before.selected, QStringLiteral("Co"));
+    interrupt();
+    const Caret after = CaretOf(*Box(box));
+    QCOMPARE(after.position, before.position);
+    QCOMPARE(after.selected, before.selected);
+    QVERIFY(boxes_->Asked().empty());  // none of this leaves Text1
+}
+
+// Leave Text1 by clicking into the middle of Original: the click selects the whole text, then
+// places the caret; the questions come and go; the next keys go in at the caret.
+void OrderWindowFocusTest::aClickIntoABoxKeepsItsCaretThroughTheQuestions() {
+    Box("Text1")->setFocus(Qt::TabFocusReason);
+    Type(QStringLiteral("3"));
+    ExpectQuestions(MessageBoxResult::Yes, MessageBoxResult::Yes);
+    QLineEdit* original = Box("Original");
+    const QString text = original->text();
+    const QPoint middle(original->width() / 2, original->height() / 2);
+    QTest::mouseClick(original, Qt::LeftButton, {}, middle);
+    QCoreApplication::processEvents();
+    QCOMPARE(boxes_->Asked().size(), std::size_t{2});
+    QCOMPARE(Find<QLabel>(*window_, "Label3")->text(), ExpectedTotal("3", true, true));
+
+    QCOMPARE(FocusedName(), QStringLiteral("Original"));
+    const int caret = original->cursorPosition();
+    QVERIFY2(caret > 0 && caret < text.size(), "the caret is where the click put it");
+    QCOMPARE(original->selectedText(), QString());
+    Type(QStringLiteral("XY"));
+    QCOMPARE(original->text(), QString(text).insert(caret, QStringLiteral("XY")));
+}
+
+void OrderWindowFocusTest::contextMenuPasteGoesInAtTheCaret_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("pasted");
+    QTest::newRow("Company") << "Company"
+                             << "Acme"
+                             << "Co";
+    QTest::newRow("Text1, which it does not leave") << "Text1"
+                                                    << "3"
+                                                    << "0";
+}
+
+// The box's own context menu, opened with the right mouse button, and its Paste clicked.
+void OrderWindowFocusTest::contextMenuPasteGoesInAtTheCaret() {
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, pasted);
+    QLineEdit* target = Box(box);
+    target->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    Type(typed);
+    QApplication::clipboard()->setText(pasted);
+
+    const QPoint inside(5, target->height() / 2);
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, inside, target->mapToGlobal(inside));
+    QApplication::sendEvent(target, &rightClick);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY2(menu != nullptr, "the box's context menu is open");
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->text().remove(QLatin1Char('&')).startsWith(QLatin1String("Paste"))) {
+            paste = action;
+        }
+    }
+    QVERIFY(paste != nullptr && paste->isEnabled());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
+    QCoreApplication::processEvents();
+
+    QCOMPARE(FocusedName(), box);
+    QCOMPARE(target->text(), typed + pasted);
+    QVERIFY(boxes_->Asked().empty());
+}
+
+void OrderWindowFocusTest::aClickFromAnotherProgramMovesTheFocus_data() {
+    QTest::addColumn<QString>("clicked");
+    QTest::addColumn<bool>("leavesText1");
+    QTest::newRow("onto Company") << "Company" << true;
+    QTest::newRow("onto Zip") << "Zip" << true;
+    QTest::newRow("back onto Text1") << "Text1" << false;
+}
+
+// While another program is active, the buyer clicks a control of the order window: the click
+// lands in the inactive window, and the window is activated afterwards.
+void OrderWindowFocusTest::aClickFromAnotherProgramMovesTheFocus() {
+    QFETCH(QString, clicked);
+    QFETCH(bool, leavesText1);
+    Box("Text1")->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    Type(QStringLiteral("3"));
+    if (leavesText1) {
+        ExpectQuestions(MessageBoxResult::No, MessageBoxResult::Yes);
+    }
+    QLineEdit* target = Box(clicked);
+    const QString text = target->text();
+    SwitchToAnotherProgramAndBack([&] {
+        QVERIFY(!window_->isActiveWindow());
+        QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(3, target->height() / 2));
+    });
+    QCoreApplication::processEvents();
+
+    QCOMPARE(FocusedName(), clicked);
+    QCOMPARE(boxes_->Asked().size(), std::size_t{leavesText1 ? 2u : 0u});
+    QCOMPARE(Find<QLabel>(*window_, "Label3")->text(),
+             leavesText1 ? ExpectedTotal("3", false, true) : QString());
+    // Selected, then the caret placed at the click: the next key goes in before the text.
+    QCOMPARE(target->selectedText(), QString());
+    Type(QStringLiteral("A"));
+    QCOMPARE(target->text(), QStringLiteral("A") + text);
+}
+
+void OrderWindowFocusTest::theFocusedCommandButtonAloneIsTheDefault_data() {
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<QString>("defaultButton");
+    QTest::newRow("a text box") << "Company"
+                                << "PrintReorder";
+    QTest::newRow("an option button") << "Option2"
+                                      << "PrintReorder";
+    QTest::newRow("PrintReorder") << "PrintReorder"
+                                  << "PrintReorder";
+    QTest::newRow("Cancel") << "Cancel"
+                            << "Cancel";
+    QTest::newRow("Credit Card Info!") << "Command1"
+                                       << "Command1";
+    QTest::newRow("Exit") << "Command2"
+                          << "Command2";
+    QTest::newRow("after a print, Close") << "print"
+                                          << "Cancel";
+}
+
+// One button draws the default border at a time. The Print command ends by giving Cancel the
+// focus and the caption "&Close".
+void OrderWindowFocusTest::theFocusedCommandButtonAloneIsTheDefault() {
+    QFETCH(QString, focused);
+    QFETCH(QString, defaultButton);
+    const auto defaults = [this] {
+        QStringList found;
+        for (const char* name : {"PrintReorder", "Cancel", "Command1", "Command2"}) {
+            if (Find<QPushButton>(*window_, name)->isDefault()) {
+                found << QLatin1String(name);
+            }
+        }
+        return found;
+    };
+    // Every button had the focus once, as when the buyer tabs round the window.
+    for (const char* name : {"PrintReorder", "Cancel", "Command1", "Command2", "Comments1"}) {
+        Find(*window_, name)->setFocus(Qt::TabFocusReason);
+    }
+    QCOMPARE(defaults(), QStringList{"PrintReorder"});
+
+    if (focused == QLatin1String("print")) {
+        window_->FocusCancel();
+        window_->SetCancelCaption(QStringLiteral("&Close"));
+    } else {
+        Find(*window_, focused)->setFocus(Qt::TabFocusReason);
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(defaults(), QStringList{defaultButton});
+    SwitchToAnotherProgramAndBack();
+    QCOMPARE(defaults(), QStringList{defaultButton});
+
+    Find(*window_, "Original")->setFocus(Qt::BacktabFocusReason);
+    QCOMPARE(defaults(), QStringList{"PrintReorder"});
+}
+
+QTEST_MAIN(OrderWindowFocusTest)
+#include "OrderWindowFocusTest.moc"
