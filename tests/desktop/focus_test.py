@@ -1,0 +1,284 @@
+"""Focus and keys of the real program on real desktops.
+
+The program runs on a private X server under a real window manager, with an xterm open beside
+it as the buyer's other program, and prints to a private print server. Everything is done
+through the X server as the buyer does it (xdotool: keys, clicks on controls, on the xterm and
+on the window's title bar); the test never activates or focuses a window itself, so the window
+manager and the program alone decide where the keyboard goes. What the buyer typed is read
+back from the printed order form.
+
+    focus_test.py PROGRAM WM [unittest arguments]      WM: openbox, xfwm4 or fluxbox
+"""
+
+import decimal
+import glob
+import os
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import desktop  # noqa: E402
+
+SOURCE_ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+PRINT_SERVER = os.path.join(SOURCE_ROOT, "tools", "print-server")
+PROGRAM = None
+WM = None
+
+ORIGINAL = "For Credit Card orders, Visit "
+
+# The build's prices as it was configured with them (the test's environment, set by CMake).
+UNIT_PRICE = decimal.Decimal(os.environ.get("ZENTROVA_UNIT_PRICE", "0"))
+SOURCE_CODE_PRICE = decimal.Decimal(os.environ.get("ZENTROVA_SOURCE_CODE_PRICE", "25"))
+SALES_TAX_PERCENT = decimal.Decimal(os.environ.get("ZENTROVA_SALES_TAX_PERCENT", "8"))
+CENT = decimal.Decimal("0.01")
+
+
+def expected_total(copies, new_york, source_code):
+    """The total the form prints, as "$1,234.50": the price, the tax on it to the cent (half a
+    cent up) when the buyer lives in New York, and the source code when bought."""
+    price = copies * UNIT_PRICE
+    total = price + (SOURCE_CODE_PRICE if source_code else 0)
+    if new_york:
+        total += (price * SALES_TAX_PERCENT / 100).quantize(CENT, decimal.ROUND_HALF_UP)
+    return "${:,.2f}".format(total)
+
+
+def pixels(twips):
+    return (2 * twips + 15) // 30  # as the window places its controls
+
+
+def in_panel(left, top, width, height):
+    """A control of the panel Label3D1 (at 45, 75 twips, with a 2-pixel sunken border), as a
+    rectangle in the client area of the order window."""
+    return (pixels(45) + 2 + pixels(left), pixels(75) + 2 + pixels(top), pixels(width),
+            pixels(height))
+
+
+def on_window(left, top, width, height):
+    return (pixels(left), pixels(top), pixels(width), pixels(height))
+
+
+CONTROLS = {
+    "Company": in_panel(120, 120, 5652, 285),
+    "Zip": in_panel(4200, 1080, 1572, 285),
+    "Text1": in_panel(4080, 1680, 492, 288),
+    "Original": in_panel(120, 4440, 5652, 372),
+    "Command1": on_window(6195, 5100, 2190, 510),
+}
+
+
+class PrintServer:
+    """A private CUPS server with one raw queue, its default, keeping every job's document."""
+
+    def __init__(self):
+        self.state = tempfile.mkdtemp(prefix="zentrova-desktop-cups-")
+        self.socket_dir = tempfile.mkdtemp(prefix="zentrova-cups-", dir="/tmp")
+        self.client_root = tempfile.mkdtemp(prefix="zentrova-desktop-client-")
+        subprocess.run([PRINT_SERVER, "start", "--state", self.state, "--socket-dir",
+                        self.socket_dir, "--raw", "Desktop", "--default", "Desktop"],
+                       check=True, stdout=subprocess.DEVNULL)
+        self.socket = os.path.join(self.socket_dir, "cups.sock")
+
+    def environment(self):
+        return {"CUPS_SERVER": self.socket, "CUPS_SERVERROOT": self.client_root,
+                "LPDEST": None, "PRINTER": None}
+
+    def documents(self):
+        return sorted(glob.glob(os.path.join(self.state, "spool", "d*-001")))
+
+    def stop(self):
+        subprocess.run([PRINT_SERVER, "stop", "--state", self.state], check=False,
+                       stdout=subprocess.DEVNULL)
+
+
+class FocusOnARealDesktop(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.printer = PrintServer()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.printer.stop()
+
+    def setUp(self):
+        self.desk = desktop.Desktop(WM)
+        self.addCleanup(self.desk.__exit__, None, None, None)
+        self.program = self.desk.start([PROGRAM], env=self.printer.environment())
+        self.order = self.desk.wait_for_window("Order Form")
+        self.wait_for_keyboard_in(self.order, "the order window at start")
+        self.origin = self.desk.client_origin(self.order)
+
+    def tearDown(self):
+        shots = os.environ.get("ZENTROVA_DESKTOP_SHOTS")
+        if shots:  # what the screen showed at the end, for a look at a failure
+            self.desk.screenshot(os.path.join(shots, "%s-%s.png" % (WM, self._testMethodName)))
+        if self.program.poll() is None:
+            self.program.kill()
+            self.program.wait(10)
+
+    # --- the buyer's hands ---------------------------------------------------------------
+
+    def click_control(self, name, where=0.5, button=1):
+        """A click into the control, at where (0 to 1) of its width, half-way down."""
+        left, top, width, height = CONTROLS[name]
+        self.desk.click(self.origin[0] + left + int(width * where),
+                        self.origin[1] + top + height // 2, button)
+
+    def click_other_program(self):
+        x, y, width, height = self.desk.frame_rect(self.desk.xterm_window)
+        self.desk.click(x + width // 2, y + height // 2)
+        self.wait_for_keyboard_in(self.desk.xterm_window, "the xterm after a click on it")
+
+    def click_title_bar(self):
+        """Back to the order window the way the buyer does it, without touching a control."""
+        x, y, width, _ = self.desk.frame_rect(self.order)
+        # Neither this click nor the next makes a double click on the title, which would shade
+        # or maximise the window.
+        time.sleep(0.8)
+        self.desk.click(x + width // 2, y + (self.origin[1] - y) // 2)
+        self.wait_for_keyboard_in(self.order, "the order window after a click on its title")
+        time.sleep(0.8)
+
+    def wait_for_keyboard_in(self, window, what):
+        self.desk.wait_until(what, lambda: self.desk.focused_window() == window, 10)
+
+    def answer(self, title, *keys):
+        """Waits for the question with this title to have the keyboard, then presses keys."""
+        box = self.desk.wait_for_window(title, 10)
+        self.wait_for_keyboard_in(box, "the question " + repr(title))
+        self.desk.key(*keys)
+        return box
+
+    def expect_keyboard_back_in_order_window(self, after):
+        """The keyboard comes back and stays: a window manager that hands it elsewhere a moment
+        later fails here."""
+        self.wait_for_keyboard_in(self.order, "the order window after " + after)
+        time.sleep(0.5)
+        self.assertEqual(self.desk.focused_window(), self.order,
+                         "the keyboard left the order window after " + after)
+
+    def print_order_form(self):
+        """Enter prints from any text box; the printed form as lines of text."""
+        before = len(self.printer.documents())
+        self.desk.key("Return")
+        documents = self.desk.wait_until(
+            "the printed order form", lambda: self.printer.documents()[before:] or None, 20)
+        path = documents[0]
+        size = -1
+        while size != os.path.getsize(path):  # until the server has all of it
+            size = os.path.getsize(path)
+            time.sleep(0.2)
+        with open(path, "rb") as document:
+            return [line.strip() for line in document.read().decode().splitlines()]
+
+    def field_line(self, lines, start):
+        found = [line for line in lines if line.startswith(start)]
+        self.assertEqual(len(found), 1, "one line starting with %r in %r" % (start, lines))
+        return found[0]
+
+    def type_copies(self, copies):
+        self.click_control("Text1")
+        self.desk.type_text(copies)
+
+    def answer_both(self, new_york="Return", source_code="Return"):
+        self.answer("Sales Tax", new_york)
+        self.answer("Shipping", source_code)
+
+    # --- the cases -----------------------------------------------------------------------
+
+    def test_typing_after_a_window_switch_goes_on(self):
+        self.desk.type_text("Acme")  # Company starts with the focus, its text selected
+        self.click_other_program()
+        self.click_title_bar()
+        self.desk.type_text("Co")
+        lines = self.print_order_form()
+        self.assertIn("AcmeCo", lines)
+
+    def test_keys_after_the_questions_go_in_where_the_click_put_the_caret(self):
+        self.type_copies("3")
+        self.click_control("Original", where=0.25)  # leaves Text1
+        self.answer_both()
+        self.expect_keyboard_back_in_order_window("the questions")
+        self.desk.type_text("XY")
+        lines = self.print_order_form()
+        original = self.field_line(lines, ORIGINAL[:10])
+        self.assertIn("XY", original)
+        self.assertFalse(original.startswith("XY"), original)
+        self.assertTrue(original.replace("XY", "", 1).startswith(ORIGINAL), original)
+
+    def test_context_menu_paste_goes_in_at_the_caret(self):
+        self.desk.type_text("AcmeCo")
+        self.desk.key("shift+Left", "shift+Left", "ctrl+c", "End")
+        self.click_control("Company", where=0.9, button=3)  # the box's context menu
+        time.sleep(0.5)  # the menu opens and takes the keys
+        self.desk.key("p")  # "&Paste"
+        time.sleep(0.3)
+        self.assertEqual(self.desk.focused_window(), self.order)
+        lines = self.print_order_form()
+        self.assertIn("AcmeCoCo", lines)
+
+    def test_a_click_from_the_other_program_onto_company_leaves_the_copies(self):
+        self.type_copies("3")
+        self.click_other_program()
+        self.click_control("Company")
+        self.answer_both()  # Yes and Yes
+        self.expect_keyboard_back_in_order_window("the questions")
+        lines = self.print_order_form()
+        self.assertTrue(self.field_line(lines, "Quantity:").startswith("Quantity: 3 "))
+        self.assertTrue(self.field_line(lines, "TOTAL").endswith(expected_total(3, True, True)),
+                        lines)
+
+    def test_esc_and_close_requests_do_not_answer_the_questions(self):
+        self.type_copies("2")
+        self.desk.key("Tab")
+        for title, answer in (("Sales Tax", "n"), ("Shipping", "y")):
+            box = self.answer(title, "Escape")
+            self.desk.key("alt+F4")  # the window manager's close
+            time.sleep(0.7)
+            self.assertEqual(self.desk.find_window(title), box, title + " is still open")
+            self.assertEqual(self.desk.focused_window(), box)
+            self.desk.key(answer)
+            self.desk.wait_until(title + " to close", lambda: not self.desk.find_window(title))
+        self.expect_keyboard_back_in_order_window("the questions")
+        lines = self.print_order_form()
+        self.assertTrue(self.field_line(lines, "Source Code").endswith(
+            "{:,.2f}".format(SOURCE_CODE_PRICE)), lines)
+        self.assertTrue(self.field_line(lines, "TOTAL").endswith(expected_total(2, False, True)),
+                        lines)
+
+    def test_five_rounds_of_questions_keep_the_keys_in_the_order_window(self):
+        # The other program was the last one active before the order window.
+        self.click_other_program()
+        self.click_title_bar()
+        self.type_copies("1")
+        for copies in "23456":
+            self.desk.key("Tab")  # leaves Text1
+            self.answer_both()
+            self.expect_keyboard_back_in_order_window("the questions before " + copies)
+            self.desk.key("shift+Tab")  # back into Text1, its text selected
+            self.desk.type_text(copies)
+        lines = self.print_order_form()  # Enter presses Print, the focus stays in Text1
+        self.assertTrue(self.field_line(lines, "Quantity:").startswith("Quantity: 6 "), lines)
+
+    def test_service_window_ok_by_enter_gives_the_keyboard_back(self):
+        self.click_control("Command1")
+        service = self.desk.wait_for_window("Palvarin")
+        self.wait_for_keyboard_in(service, "the service window")
+        self.desk.key("Tab")  # from the information text to "&OK"
+        self.desk.key("Return")
+        self.desk.wait_until("the service window to hide",
+                             lambda: not self.desk.find_window("Palvarin"))
+        self.expect_keyboard_back_in_order_window("the service window's OK")
+        self.desk.key("Tab", "Tab")  # "Credit Card Info!", "&Exit", then round to Company
+        self.desk.type_text("Keys Landed")
+        lines = self.print_order_form()
+        self.assertIn("Keys Landed", lines)
+
+
+if __name__ == "__main__":
+    PROGRAM, WM = os.path.abspath(sys.argv[1]), sys.argv[2]
+    del sys.argv[1:3]
+    unittest.main()
