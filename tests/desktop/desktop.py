@@ -394,6 +394,12 @@ class Desktop(_Session):
     def _start_manager(self, wm):
         if wm not in self.MANAGERS:
             raise ValueError("unknown window manager " + wm)
+        if wm == "fluxbox":
+            # Debian's default style has a wallpaper that fbsetbg cannot set on a bare X
+            # server; its error box would come up at any time and take the keyboard.
+            os.makedirs(os.path.join(self.home, ".fluxbox"), exist_ok=True)
+            with open(os.path.join(self.home, ".fluxbox", "overlay"), "w") as overlay:
+                overlay.write("background: none\n")
         environment = self._base_environment()
         environment["DISPLAY"] = self.display
         self.spawn(self.MANAGERS[wm], environment)
