@@ -1,6 +1,7 @@
 #include "platform/ClassicMessageBox.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 
 namespace zentrova::platform {
@@ -12,6 +13,15 @@ ClassicMessageBox::ClassicMessageBox(const MessageBoxStyle& style, const QString
                            style.buttons.testFlag(QMessageBox::No)) {
     setObjectName(QStringLiteral("MessageBox"));
     setDefaultButton(style.defaultButton);
+}
+
+void ClassicMessageBox::setVisible(bool visible) {
+    if (!visible && isVisible()) {
+        // The box itself, or the window under it when the box was answered before the window
+        // manager had handed the keyboard over: what the window system says of the program.
+        programHadKeyboard_ = QGuiApplication::applicationState() == Qt::ApplicationActive;
+    }
+    QMessageBox::setVisible(visible);
 }
 
 // Qt would take No for Esc and for a close request, as if No were a Cancel button.

@@ -17,6 +17,10 @@ class ClassicMessageBox final : public QMessageBox {
                       QWidget* parent);
 
     bool AnswersOnlyByButton() const { return answersOnlyByButton_; }
+    // Whether one of the program's windows had the keyboard when the box closed.
+    bool ProgramHadKeyboard() const { return programHadKeyboard_; }
+
+    void setVisible(bool visible) override;
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -24,6 +28,7 @@ class ClassicMessageBox final : public QMessageBox {
 
   private:
     bool answersOnlyByButton_;
+    bool programHadKeyboard_ = false;
 };
 
 }  // namespace zentrova::platform

@@ -16,7 +16,7 @@ MessageBoxResult QtMessageBoxService::Show(QWidget* parent, const QString& text,
     // The keyboard goes back to the window the box stood over, and there to the control that
     // had it, whatever the window manager would choose.
     if (parent != nullptr) {
-        ReturnFocusTo(*parent);
+        ReturnFocusTo(*parent, box.ProgramHadKeyboard());
     }
     switch (box.standardButton(box.clickedButton())) {
         case QMessageBox::Yes:

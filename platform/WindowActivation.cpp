@@ -8,10 +8,10 @@
 
 namespace zentrova::platform {
 
-void ReturnFocusTo(QWidget& window) {
+void ReturnFocusTo(QWidget& window, bool programHadKeyboard) {
     QWidget& topLevel = *window.window();
-    if (!topLevel.isVisible()) {
-        return;
+    if (!programHadKeyboard || !topLevel.isVisible()) {
+        return;  // never take the keyboard from another program
     }
     topLevel.activateWindow();
     // Only the xcb platform has an X connection (the offscreen one answers for X11 without one);

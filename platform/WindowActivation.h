@@ -7,10 +7,11 @@ namespace zentrova::platform {
 // Gives the keyboard back to one of the program's own windows after another of them (a message
 // box, the service window) has gone away while it held the focus. Asking the window manager
 // alone is not enough: when the focused window disappears, some window managers (xfwm4) hand
-// the focus to the window of another program first, and the X server then drops the program's
-// request as older than that change. So on X11 the program also sets the input focus itself,
-// which a client holding the focus may do for its own windows. Nothing happens to a hidden
-// window.
-void ReturnFocusTo(QWidget& window);
+// the focus to another program's window first, and the request of the program then comes too
+// late. So on X11 the program also sets the input focus itself, as a client holding the focus
+// may do for its own windows. When the window that went away did not have the keyboard
+// (programHadKeyboard false), the keyboard is another program's and nothing happens; nor does
+// anything happen to a hidden window.
+void ReturnFocusTo(QWidget& window, bool programHadKeyboard);
 
 }  // namespace zentrova::platform

@@ -1,7 +1,6 @@
 #include "ui/service/ServiceInfoWindow.h"
 
 #include <QCloseEvent>
-#include <QHideEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -104,10 +103,13 @@ void ServiceInfoWindow::closeEvent(QCloseEvent* event) {
     }
 }
 
-void ServiceInfoWindow::hideEvent(QHideEvent* event) {
-    QWidget::hideEvent(event);
-    if (!event->spontaneous()) {  // not a minimising by the window manager
-        emit hidden();
+// Hiding and closing come here; a minimising by the window manager does not.
+void ServiceInfoWindow::setVisible(bool visible) {
+    const bool hiding = !visible && isVisible();
+    const bool hadKeyboard = isActiveWindow();
+    QWidget::setVisible(visible);
+    if (hiding) {
+        emit hidden(hadKeyboard);
     }
 }
 

@@ -3,7 +3,6 @@
 #include <QWidget>
 
 class QCloseEvent;
-class QHideEvent;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -21,6 +20,8 @@ class ServiceInfoWindow final : public QWidget {
   public:
     explicit ServiceInfoWindow(const WindowFonts& fonts, QWidget* parent = nullptr);
 
+    void setVisible(bool visible) override;
+
     // Once the order window is gone a hidden window would be left behind for good, so from then
     // on "&OK" closes this window instead of hiding it.
     void SetOkCloses(bool closes) { okCloses_ = closes; }
@@ -28,12 +29,12 @@ class ServiceInfoWindow final : public QWidget {
   signals:
     // The window has accepted its close and is about to go away.
     void closed();
-    // The window has left the screen: "&OK" hid it or it closed.
-    void hidden();
+    // The window has left the screen: "&OK" hid it or it closed. hadKeyboard: it was the
+    // active window until then.
+    void hidden(bool hadKeyboard);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
   private:
     void Command1_Click();

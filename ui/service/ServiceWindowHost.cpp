@@ -48,10 +48,10 @@ void ServiceWindowHost::OrderWindowClosed() {
     }
 }
 
-void ServiceWindowHost::OnWindowHidden() {
+void ServiceWindowHost::OnWindowHidden(bool hadKeyboard) {
     // Left alone, the window manager may give the keyboard to another program.
     if (cameFrom_ != nullptr) {
-        platform::ReturnFocusTo(*cameFrom_);
+        platform::ReturnFocusTo(*cameFrom_, hadKeyboard);
     }
 }
 
