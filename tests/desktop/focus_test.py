@@ -66,6 +66,7 @@ CONTROLS = {
     "Zip": in_panel(4200, 1080, 1572, 285),
     "Text1": in_panel(4080, 1680, 492, 288),
     "Original": in_panel(120, 4440, 5652, 372),
+    "PrintReorder": in_panel(4920, 5265, 840, 375),
     "Command1": on_window(6195, 5100, 2190, 510),
 }
 
@@ -160,10 +161,13 @@ class FocusOnARealDesktop(unittest.TestCase):
         self.assertEqual(self.desk.focused_window(), self.order,
                          "the keyboard left the order window after " + after)
 
-    def print_order_form(self):
-        """Enter prints from any text box; the printed form as lines of text."""
+    def print_order_form(self, press=None):
+        """Enter prints from any text box (or press() does); the printed form as lines."""
         before = len(self.printer.documents())
-        self.desk.key("Return")
+        if press is None:
+            self.desk.key("Return")
+        else:
+            press()
         documents = self.desk.wait_until(
             "the printed order form", lambda: self.printer.documents()[before:] or None, 20)
         path = documents[0]
@@ -227,6 +231,22 @@ class FocusOnARealDesktop(unittest.TestCase):
         self.answer_both()  # Yes and Yes
         self.expect_keyboard_back_in_order_window("the questions")
         lines = self.print_order_form()
+        self.assertTrue(self.field_line(lines, "Quantity:").startswith("Quantity: 3 "))
+        self.assertTrue(self.field_line(lines, "TOTAL").endswith(expected_total(3, True, True)),
+                        lines)
+
+    def test_a_click_from_the_other_program_onto_print_asks_first(self):
+        self.type_copies("3")
+        self.click_other_program()
+        answered = []
+
+        def click_print_and_answer():
+            self.click_control("PrintReorder")
+            self.answer_both()
+            answered.append(True)
+
+        lines = self.print_order_form(press=click_print_and_answer)
+        self.assertEqual(answered, [True])
         self.assertTrue(self.field_line(lines, "Quantity:").startswith("Quantity: 3 "))
         self.assertTrue(self.field_line(lines, "TOTAL").endswith(expected_total(3, True, True)),
                         lines)
