@@ -30,6 +30,7 @@ Desktop(wm, xterm=True, size=(1280, 1024), dpi=96):
     wm_name                                        what the manager calls itself, or None
     xterm_window                                   the xterm's client window, or None
     find_window(title) -> id or None               a viewable client window with that title
+    popup_windows() -> [ids]                       viewable override-redirect windows (menus)
     wait_for_window(title, seconds=30) -> id
     atoms(window, property) -> [names]             an ATOM[] property, e.g. _NET_WM_STATE,
                                                    _NET_WM_ALLOWED_ACTIONS, _NET_WM_WINDOW_TYPE
@@ -305,6 +306,19 @@ class _Session:
                     walk(child)  # a frame of the window manager
 
         walk(self._x.screen().root)
+        return found
+
+    def popup_windows(self):
+        """Viewable override-redirect windows on the root: open menus, tooltips."""
+        self._x.sync()
+        found = []
+        for child in self._x.screen().root.query_tree().children:
+            try:
+                attributes = child.get_attributes()
+            except xerror.BadWindow:
+                continue
+            if attributes.override_redirect and attributes.map_state == X.IsViewable:
+                found.append(child.id)
         return found
 
     def find_window(self, title):

@@ -216,10 +216,13 @@ class FocusOnARealDesktop(unittest.TestCase):
     def test_context_menu_paste_goes_in_at_the_caret(self):
         self.desk.type_text("AcmeCo")
         self.desk.key("shift+Left", "shift+Left", "ctrl+c", "End")
+        before = set(self.desk.popup_windows())
         self.click_control("Company", where=0.9, button=3)  # the box's context menu
-        time.sleep(0.5)  # the menu opens and takes the keys
+        self.desk.wait_until("the context menu",
+                             lambda: set(self.desk.popup_windows()) - before)
         self.desk.key("p")  # "&Paste"
-        time.sleep(0.3)
+        self.desk.wait_until("the context menu to close",
+                             lambda: not set(self.desk.popup_windows()) - before)
         self.assertEqual(self.desk.focused_window(), self.order)
         lines = self.print_order_form()
         self.assertIn("AcmeCoCo", lines)
