@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 #include "core/TotalsComputation.h"
 #include "platform/QtMessageBoxService.h"
@@ -76,6 +77,7 @@ class OrderWindowBehaviourTest : public QObject {
     void escapeAnywherePressesCancel();
     void accessKeysPressTheirButtons();
     void realMessageBoxesAskAndKeepTheCaretOfTheClick();
+    void aClickOnPrintFromTheCopiesIsNotLostToTheQuestions();
 
   private:
     QLabel* Amount(const char* name) { return Find<QLabel>(*window_, name); }
@@ -468,6 +470,46 @@ void OrderWindowBehaviourTest::realMessageBoxesAskAndKeepTheCaretOfTheClick() {
     Type(QStringLiteral("Albany"));
     QCOMPARE(Find<QLineEdit>(window, "City")->text(),
              QStringLiteral("City").insert(caret, QStringLiteral("Albany")));
+}
+
+// Text1 left by a mouse press on Print: the questions wait for the release, so that the click
+// is made (a box open at the release would take it) and prints once they are answered, with
+// the amounts in place.
+void OrderWindowBehaviourTest::aClickOnPrintFromTheCopiesIsNotLostToTheQuestions() {
+    zentrova::platform::QtMessageBoxService realBoxes;
+    OrderWindow window(realBoxes, WindowFonts::Standard());
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    Find(window, "Text1")->setFocus(Qt::OtherFocusReason);
+    Type(QStringLiteral("3"));
+    auto* print = Find<QPushButton>(window, "PrintReorder");
+    QStringList totalsWhenPrinted;
+    connect(&window, &OrderWindow::printRequested, this,
+            [&] { totalsWhenPrinted << Find<QLabel>(window, "Label3")->text(); });
+    // Through the window, as the window system delivers a click: a modal box blocks it.
+    const QPoint onPrint = print->mapTo(&window, print->rect().center());
+    bool released = false;
+    const auto release = [&] {
+        if (!released) {
+            released = true;
+            QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, onPrint);
+        }
+    };
+    {
+        // Should a question open before the release, the release comes while it is open.
+        ExpectedDialog questions(
+            [&](QDialog& box) {
+                release();
+                ExpectedDialog::Type(Qt::Key_Return)(box);
+            },
+            2);
+        QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, onPrint);
+        QCoreApplication::processEvents();
+        release();
+        QTRY_COMPARE(questions.Appeared(), 2);
+    }
+    QTRY_COMPARE(totalsWhenPrinted, QStringList{ExpectedAmounts("3", true, true).total});
 }
 
 QTEST_MAIN(OrderWindowBehaviourTest)

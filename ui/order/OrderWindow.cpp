@@ -13,6 +13,7 @@
 #include "ui/controls/ResourcePicture.h"
 #include "ui/controls/SelectAllText.h"
 #include "ui/controls/TextBox.h"
+#include "ui/order/AfterMouseRelease.h"
 #include "ui/order/OrderWindowLayout.h"
 #include "ui/order/OrderWindowTexts.h"
 #include "ui/order/WindowTotalsDialogue.h"
@@ -46,6 +47,7 @@ OrderWindow::OrderWindow(platform::MessageBoxService& messageBoxes, const Window
 
 void OrderWindow::ConnectHandlers() {
     focus_ = new FocusControlTracker(*this);
+    afterRelease_ = new AfterMouseRelease(this);
     connect(focus_, &FocusControlTracker::moved, this, &OrderWindow::FocusMoved);
 
     for (std::size_t index = 0; index < Option4.size(); ++index) {
@@ -75,9 +77,9 @@ void OrderWindow::FocusMoved(QWidget* from, QWidget* to) {
     }
     if (from == Text1) {
         // The handler runs once the focus has arrived, so that its message boxes do not open
-        // inside the focus change.
+        // inside the focus change, and once a click that moved it is complete.
         clicks_.LostFocusQueued();
-        QMetaObject::invokeMethod(this, &OrderWindow::Text1_LostFocus, Qt::QueuedConnection);
+        afterRelease_->Run([this] { Text1_LostFocus(); });
     }
 }
 

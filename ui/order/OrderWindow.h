@@ -11,6 +11,7 @@
 
 namespace zentrova::ui {
 
+class AfterMouseRelease;
 class FocusControlTracker;
 class TextBox;
 
@@ -63,6 +64,7 @@ class OrderWindow final : public QWidget, public print::OrderFormView, private O
     const WindowFonts fonts_;
     QPixmap backgroundTile_;
     FocusControlTracker* focus_ = nullptr;
+    AfterMouseRelease* afterRelease_ = nullptr;
     // Before a click decides, the tracker reports a leave of Text1 it has not seen yet (a
     // click onto an inactive window).
     ClickScheduler clicks_;
