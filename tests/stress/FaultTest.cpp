@@ -327,7 +327,7 @@ void FaultTest::faultThroughTheRealMessageBox() {
         Key(Qt::Key_Return);
         QCOMPARE(expected.Appeared(), 1);
         const ExpectedDialog::Seen& seen = expected.Dialogs().front();
-        QCOMPARE(seen.className, QStringLiteral("QMessageBox"));
+        QCOMPARE(seen.className, QStringLiteral("zentrova::platform::ClassicMessageBox"));
         QCOMPARE(seen.title, kFailureTitle);
         QCOMPARE(seen.text,
                  QStringLiteral("Destination \"%1\" is not accepting jobs. Reason given: Paper "
