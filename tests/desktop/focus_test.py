@@ -13,6 +13,7 @@ back from the printed order form.
 import decimal
 import glob
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -91,8 +92,16 @@ class PrintServer:
         return sorted(glob.glob(os.path.join(self.state, "spool", "d*-001")))
 
     def stop(self):
+        # Run as root, the server keeps its files beside the socket; the state folder links
+        # to them.
+        files = os.path.realpath(self.state)
         subprocess.run([PRINT_SERVER, "stop", "--state", self.state], check=False,
                        stdout=subprocess.DEVNULL)
+        for folder in (files, self.state, self.socket_dir, self.client_root):
+            if os.path.islink(folder):
+                os.unlink(folder)
+            else:
+                shutil.rmtree(folder, ignore_errors=True)
 
 
 class FocusOnARealDesktop(unittest.TestCase):
