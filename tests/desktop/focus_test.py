@@ -309,6 +309,20 @@ class FocusOnARealDesktop(unittest.TestCase):
         lines = self.print_order_form()
         self.assertIn("Keys Landed", lines)
 
+    def test_a_window_that_goes_away_under_another_program_leaves_it_the_keyboard(self):
+        self.click_control("Command1")
+        service = self.desk.wait_for_window("Palvarin")
+        self.wait_for_keyboard_in(service, "the service window")
+        self.desk.key("Tab")  # "&OK" has the focus of the service window
+        self.click_other_program()
+        # Enter reaches the service window without the keyboard, as a key sent to it does.
+        self.desk.tool(["xdotool", "key", "--window", str(service), "Return"])
+        self.desk.wait_until("the service window to hide",
+                             lambda: not self.desk.find_window("Palvarin"))
+        time.sleep(0.5)  # a program that took the keyboard back would have it by now
+        self.assertEqual(self.desk.focused_window(), self.desk.xterm_window,
+                         "the program took the keyboard from the other program")
+
 
 if __name__ == "__main__":
     PROGRAM, WM = os.path.abspath(sys.argv[1]), sys.argv[2]
