@@ -1,8 +1,9 @@
 #include "platform/ClassicMessageBox.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
+
+#include "platform/WindowActivation.h"
 
 namespace zentrova::platform {
 
@@ -18,8 +19,8 @@ ClassicMessageBox::ClassicMessageBox(const MessageBoxStyle& style, const QString
 void ClassicMessageBox::setVisible(bool visible) {
     if (!visible && isVisible()) {
         // The box itself, or the window under it when the box was answered before the window
-        // manager had handed the keyboard over: what the window system says of the program.
-        programHadKeyboard_ = QGuiApplication::applicationState() == Qt::ApplicationActive;
+        // manager had handed the keyboard over.
+        programHadKeyboard_ = ProgramHasKeyboard();
     }
     QMessageBox::setVisible(visible);
 }

@@ -14,4 +14,11 @@ namespace zentrova::platform {
 // anything happen to a hidden window.
 void ReturnFocusTo(QWidget& window, bool programHadKeyboard);
 
+// Whether this window of the program has the keyboard now. On X11 the server is asked: Qt
+// learns of a change of focus only a moment later.
+bool HasKeyboard(const QWidget& window);
+
+// Whether any shown window of the program has the keyboard now (on X11, as the server says).
+bool ProgramHasKeyboard();
+
 }  // namespace zentrova::platform

@@ -66,7 +66,7 @@ class ServiceInfoWindowTest : public QObject {
     void escapeLeavesTheWindowOpen();
     void okHidesTheWindowAndKeepsIt_data();
     void okHidesTheWindowAndKeepsIt();
-    void hiddenWhileInactiveSaysItHadNoKeyboard();
+    void hidingWhileInactiveSaysItHadNoKeyboard();
     void okClosesTheWindowOnceAskedTo();
     void closeBoxClosesAndDeletesTheWindow();
 
@@ -305,7 +305,7 @@ void ServiceInfoWindowTest::okHidesTheWindowAndKeepsIt() {
     ShowActive(*window_);
     auto* ok = Control<QPushButton>(*window_, "Command1");
     QSignalSpy closed(window_.data(), &ServiceInfoWindow::closed);
-    QSignalSpy hidden(window_.data(), &ServiceInfoWindow::hidden);
+    QSignalSpy hiding(window_.data(), &ServiceInfoWindow::hiding);
     if (how == QLatin1String("click")) {
         QTest::mouseClick(ok, Qt::LeftButton);
     } else {
@@ -321,23 +321,23 @@ void ServiceInfoWindowTest::okHidesTheWindowAndKeepsIt() {
     }
     QVERIFY(window_->isHidden());
     QCOMPARE(closed.count(), 0);
-    QCOMPARE(hidden.count(), 1);
-    QCOMPARE(hidden.front().front().toBool(), true);  // it had the keyboard until then
+    QCOMPARE(hiding.count(), 1);
+    QCOMPARE(hiding.front().front().toBool(), true);  // it had the keyboard until then
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!window_.isNull());
 }
 
 // Hidden while another window has the keyboard, it says so: the keyboard is not its to give.
-void ServiceInfoWindowTest::hiddenWhileInactiveSaysItHadNoKeyboard() {
+void ServiceInfoWindowTest::hidingWhileInactiveSaysItHadNoKeyboard() {
     ShowActive(*window_);
     QWidget other;
     ShowActive(other);
-    QSignalSpy hidden(window_.data(), &ServiceInfoWindow::hidden);
+    QSignalSpy hiding(window_.data(), &ServiceInfoWindow::hiding);
     window_->hide();
-    QCOMPARE(hidden.count(), 1);
-    QCOMPARE(hidden.front().front().toBool(), false);
+    QCOMPARE(hiding.count(), 1);
+    QCOMPARE(hiding.front().front().toBool(), false);
     window_->hide();  // already hidden: nothing more
-    QCOMPARE(hidden.count(), 1);
+    QCOMPARE(hiding.count(), 1);
 }
 
 void ServiceInfoWindowTest::okClosesTheWindowOnceAskedTo() {

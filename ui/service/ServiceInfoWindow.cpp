@@ -8,6 +8,7 @@
 
 #include "core/BuildTexts.h"
 #include "platform/FixedToolWindow.h"
+#include "platform/WindowActivation.h"
 #include "ui/controls/ResourcePicture.h"
 #include "ui/controls/WindowFonts.h"
 #include "ui/controls/WindowUnits.h"
@@ -103,14 +104,15 @@ void ServiceInfoWindow::closeEvent(QCloseEvent* event) {
     }
 }
 
-// Hiding and closing come here; a minimising by the window manager does not.
+// Hiding and closing come here; a minimising by the window manager does not. The signal comes
+// while the window is still on the screen: a keyboard handed on then is where the window manager
+// finds it when the window goes, and it has no cause to choose another window (xfwm4 chose the
+// other program's at times when the window had already gone).
 void ServiceInfoWindow::setVisible(bool visible) {
-    const bool hiding = !visible && isVisible();
-    const bool hadKeyboard = isActiveWindow();
-    QWidget::setVisible(visible);
-    if (hiding) {
-        emit hidden(hadKeyboard);
+    if (!visible && isVisible()) {
+        emit hiding(platform::HasKeyboard(*this));
     }
+    QWidget::setVisible(visible);
 }
 
 void ServiceInfoWindow::Command1_Click() {

@@ -29,9 +29,9 @@ class ServiceInfoWindow final : public QWidget {
   signals:
     // The window has accepted its close and is about to go away.
     void closed();
-    // The window has left the screen: "&OK" hid it or it closed. hadKeyboard: it was the
-    // active window until then.
-    void hidden(bool hadKeyboard);
+    // The window is about to leave the screen: "&OK" hides it or it closes. hadKeyboard: it is
+    // the active window.
+    void hiding(bool hadKeyboard);
 
   protected:
     void closeEvent(QCloseEvent* event) override;

@@ -29,7 +29,7 @@ void ServiceWindowHost::Show() {
         window_ = new ServiceInfoWindow(fonts_);
         window_->SetOkCloses(orderWindowClosed_);
         connect(window_, &ServiceInfoWindow::closed, this, &ServiceWindowHost::OnWindowClosed);
-        connect(window_, &ServiceInfoWindow::hidden, this, &ServiceWindowHost::OnWindowHidden);
+        connect(window_, &ServiceInfoWindow::hiding, this, &ServiceWindowHost::OnWindowHiding);
     }
     window_->show();
     window_->raise();
@@ -48,8 +48,9 @@ void ServiceWindowHost::OrderWindowClosed() {
     }
 }
 
-void ServiceWindowHost::OnWindowHidden(bool hadKeyboard) {
-    // Left alone, the window manager may give the keyboard to another program.
+void ServiceWindowHost::OnWindowHiding(bool hadKeyboard) {
+    // Handed on while the window is still shown: left alone, the window manager may give the
+    // keyboard to another program once the window has gone.
     if (cameFrom_ != nullptr) {
         platform::ReturnFocusTo(*cameFrom_, hadKeyboard);
     }

@@ -37,7 +37,7 @@ class ServiceWindowHost final : public QObject {
 
   private:
     void OnWindowClosed();
-    void OnWindowHidden(bool hadKeyboard);
+    void OnWindowHiding(bool hadKeyboard);
 
     const WindowFonts& fonts_;
     QPointer<ServiceInfoWindow> window_;
