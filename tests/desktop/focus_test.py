@@ -268,6 +268,10 @@ class FocusOnARealDesktop(unittest.TestCase):
         self.desk.key("Tab")
         for title, answer in (("Sales Tax", "n"), ("Shipping", "y")):
             box = self.answer(title, "Escape")
+            # A key of the manager's own acts on the window it counts as active, which under
+            # load can lag behind the keyboard; on the order window it would act as Cancel.
+            self.desk.wait_until(title + " active for the manager",
+                                 lambda: self.desk.active_window() == box)
             self.desk.key("alt+F4")  # the window manager's close
             time.sleep(0.7)
             self.assertEqual(self.desk.find_window(title), box, title + " is still open")
