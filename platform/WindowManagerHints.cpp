@@ -195,7 +195,10 @@ void ShowTaskBarButtonWhileMinimised(QWidget& widget) {
 }
 
 // Writes the hints whenever the window is about to be shown: Qt sends the show event before
-// it maps the window.
+// it maps the window. The window system's own show event, when a minimised window comes back,
+// finds it still managed and is left alone: xfwm4 takes a window type written again then as no
+// task-bar button without saying so in _NET_WM_STATE, and so ignores the request below to drop
+// the button again, which a taskbar then goes on showing.
 class HintKeeper final : public QObject {
   public:
     HintKeeper(QWidget& window, TitleBar titleBar, bool taskBarButton)
@@ -204,7 +207,7 @@ class HintKeeper final : public QObject {
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && watched == parent()) {
+        if (event->type() == QEvent::Show && !event->spontaneous() && watched == parent()) {
             WriteHints(*static_cast<QWidget*>(watched), titleBar_, taskBarButton_);
         } else if (event->type() == QEvent::WindowStateChange && watched == parent() &&
                    !taskBarButton_) {

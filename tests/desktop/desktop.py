@@ -35,6 +35,8 @@ Desktop(wm, xterm=True, size=(1280, 1024), dpi=96):
     atoms(window, property) -> [names]             an ATOM[] property, e.g. _NET_WM_STATE,
                                                    _NET_WM_ALLOWED_ACTIONS, _NET_WM_WINDOW_TYPE
     cardinals(window, property) -> [ints]          e.g. _MOTIF_WM_HINTS, _NET_FRAME_EXTENTS
+    watch_properties(window)                       from now on, note every property written
+    written_properties(window) -> [names]          on the window, by anyone, since then
     client_origin(window) -> (x, y)                top-left of the client area on the screen
     frame_rect(window) -> (x, y, w, h)             the outer frame the manager put around it
     focused_window() -> id                         the client window holding the keyboard
@@ -276,6 +278,21 @@ class _Session:
     def cardinals(self, window, name):
         """A CARDINAL[] or INTEGER[] property as numbers; [] when it is not set."""
         return [int(value) for value in (self._property(window, name) or [])]
+
+    def watch_properties(self, window):
+        self._x.create_resource_object("window", window).change_attributes(
+            event_mask=X.PropertyChangeMask)
+        self._x.sync()
+
+    def written_properties(self, window):
+        """The names of the window's properties written since watch_properties, in order."""
+        self._x.sync()
+        names = []
+        while self._x.pending_events():
+            event = self._x.next_event()
+            if event.type == X.PropertyNotify and event.window.id == window:
+                names.append(self._x.get_atom_name(event.atom))
+        return names
 
     def _title(self, window):
         for name in ("_NET_WM_NAME", "WM_NAME"):

@@ -219,10 +219,17 @@ class WindowManagerTest(unittest.TestCase):
             return
         self.desktop.wait_until("a task-bar button for the minimised window", lambda: (
             "_NET_WM_STATE_SKIP_TASKBAR" not in self.desktop.atoms(self.order, "_NET_WM_STATE")))
+        self.desktop.watch_properties(self.order)
         self.desktop.tool(["wmctrl", "-i", "-a", hex(self.order)])
         self.desktop.wait_until("the window back", lambda: self.desktop.find_window("Order Form"))
         self.desktop.wait_until("its task-bar button gone again", lambda: (
             "_NET_WM_STATE_SKIP_TASKBAR" in self.desktop.atoms(self.order, "_NET_WM_STATE")))
+        # The window came back managed: its hints stand. Written again, xfwm4 takes the window
+        # type as no task-bar button without saying so and ignores the request to drop it, so
+        # that the button stays whenever the manager has published the state before.
+        written = self.desktop.written_properties(self.order)
+        for hint in ("_NET_WM_WINDOW_TYPE", "_MOTIF_WM_HINTS"):
+            self.assertNotIn(hint, written)
 
 
 if __name__ == "__main__":
