@@ -67,6 +67,7 @@ import os
 import re
 import select
 import signal
+import socket
 import subprocess
 import sys
 import tempfile
@@ -101,6 +102,16 @@ def wait_until(what, condition, seconds=15):
         if time.monotonic() > deadline:
             raise AssertionError("timed out waiting for " + what)
         time.sleep(0.05)
+
+
+def _accepts_connections(path):
+    """Whether a server listens on the Unix socket at path."""
+    with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as probe:
+        try:
+            probe.connect(path)
+        except OSError:
+            return False
+    return True
 
 
 def _read_line(fd, what):
@@ -477,9 +488,11 @@ class Weston(_Session):
                        "--idle-time=0", "--no-config", "--debug", "--log=" + self._weston_log]
             if xwayland:
                 command.append("--xwayland")
-            self.spawn(command, environment)
-            socket = os.path.join(self.runtime, self.wayland_display)
-            wait_until("weston to start", lambda: os.path.exists(socket), STARTUP_SECONDS)
+            self._weston = self.spawn(command, environment)
+            # The socket's file appears when weston binds it, a moment before it listens: a
+            # client that comes in between is refused.
+            path = os.path.join(self.runtime, self.wayland_display)
+            wait_until("weston to start", lambda: _accepts_connections(path), STARTUP_SECONDS)
             if xwayland:
                 self.display = ":" + wait_until("Xwayland's display", self._xwayland_display,
                                                 STARTUP_SECONDS)
@@ -488,6 +501,19 @@ class Weston(_Session):
             self.close()
             self.folder.cleanup()
             raise
+
+    def close(self):
+        # weston that ended before the test stopped it is the reason for whatever failed: its
+        # log says why.
+        weston = getattr(self, "_weston", None)
+        if weston is not None and weston.poll() is not None:
+            try:
+                tail = "".join(self.weston_log().splitlines(True)[-30:])
+            except OSError:
+                tail = "(no log)\n"
+            sys.stderr.write("weston ended by itself (status %s); the end of its log:\n%s" % (
+                weston.returncode, tail))
+        super().close()
 
     def _xwayland_display(self):
         try:
