@@ -6,13 +6,20 @@ X server, that is until the window is mapped and painted. Peak memory is VmHWM o
 painted and the program has settled. Every run starts each program once, in turn, so that drift
 on a busy machine affects them alike; the rows show medians of the runs.
 
-With --instructions, each program also runs once under callgrind (valgrind), which counts the
+The floor of a window with text is tools/label-window: one label in a bare window, with the
+program's own process set-up (the same functions of platform/ that app/main.cpp calls). The
+label window as a plain Qt program starts it stays as a reference; like zenity, the peer, it is
+started with the session bus disabled wherever the program would disable it, so that no row pays
+for libdbus looking for dbus-launch when the program does not.
+
+With --instructions, each program also runs under callgrind (valgrind), which counts the
 instructions of its main process from exec to the painted window: the steady figure on a shared
-machine, where wall time is noisy.
+machine, where wall time is noisy. The rows show the median of --instruction-runs counts.
 """
 import argparse
 import os
 import signal
+import stat
 import statistics
 import subprocess
 import sys
@@ -27,6 +34,21 @@ from Xlib import X, display
 PROBE = (29 + 280, 24 + 200)
 SCREEN_MIDDLE = (640, 512)
 GNOME = {"XDG_CURRENT_DESKTOP": "GNOME"}
+
+
+def session_bus_as_the_program_leaves_it():
+    """The environment the program makes for itself where no session bus runs (platform/SessionBus):
+    given to the references without the program's set-up, so that libdbus does not look for
+    dbus-launch there either."""
+    if os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
+        return {}
+    runtime = os.environ.get("XDG_RUNTIME_DIR")
+    try:
+        if runtime and stat.S_ISSOCK(os.stat(os.path.join(runtime, "bus")).st_mode):
+            return {}
+    except FileNotFoundError:
+        pass
+    return {"DBUS_SESSION_BUS_ADDRESS": "disabled:"}
 
 
 def find_free_display(chosen):
@@ -142,20 +164,27 @@ def goal_cell(value, reference, goal):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
-    parser.add_argument("--bare", required=True, help="the bare window (tools/bare-window)")
-    parser.add_argument("--floor", required=True, help="the bare window with one label (tools/label-window)")
+    parser.add_argument("--bare", required=True,
+                        help="the bare window with the program's set-up (tools/bare-window)")
+    parser.add_argument("--floor", required=True,
+                        help="the bare window with one label and the program's set-up (tools/label-window)")
+    parser.add_argument("--qt-defaults", required=True,
+                        help="the label window as a plain Qt program (tools/qt-defaults-label-window)")
     parser.add_argument("--runs", type=int, default=11)
     parser.add_argument("--settle", type=float, default=0.3)
     parser.add_argument("--instructions", action="store_true")
+    parser.add_argument("--instruction-runs", type=int, default=3)
     parser.add_argument("--display", type=int, help="the X display number to use (default: the first free from 140)")
     args = parser.parse_args()
 
+    no_bus = session_bus_as_the_program_leaves_it()
     cases = {
         "program": ([args.program], {}),
+        "floor": ([args.floor], {}),
         "gnome": ([args.program], GNOME),
         "bare": ([args.bare], {}),
-        "floor": ([args.floor], {}),
-        "zenity": (zenity_form(16), {}),
+        "qt_defaults": ([args.qt_defaults], no_bus),
+        "zenity": (zenity_form(16), no_bus),
     }
     server, name, connection = start_xvfb(args.display)
     screen = Screen(name, connection)
@@ -166,8 +195,12 @@ def main():
                 runs[case].append(screen.measure(command, extra, args.settle))
         counts = {}
         if args.instructions:
-            for case in ("program", "gnome", "bare", "floor"):
-                counts[case] = screen.instructions(*cases[case])
+            counted = ("program", "floor", "gnome", "bare", "qt_defaults")
+            each = {case: [] for case in counted}
+            for _ in range(args.instruction_runs):
+                for case in counted:
+                    each[case].append(screen.instructions(*cases[case]))
+            counts = {case: statistics.median(values) for case, values in each.items()}
     finally:
         connection.close()
         server.terminate()
@@ -183,7 +216,7 @@ def main():
         if args.instructions:
             if count_pair:
                 mine, theirs = counts[count_pair[0]], counts[count_pair[1]]
-                cells += [f"{mine / 1e6:.1f} M", f"{theirs / 1e6:.1f} M", ratio_cell(mine, theirs),
+                cells += [f"{mine / 1e6:.2f} M", f"{theirs / 1e6:.2f} M", ratio_cell(mine, theirs),
                           goal_cell(mine, theirs, count_goal)]
             else:
                 cells += ["-", "-", "-", "-"]
@@ -195,20 +228,26 @@ def main():
     def mib(case):
         return f"{memory[case]:.1f} MiB", memory[case]
 
-    row(f"start-up, exec to window painted, against the bare window with one label (median of {n})",
-        ms("program"), (f"{start['floor']:.1f} ms (label window)", start["floor"]), 1.05,
-        ("program", "floor"), 1.0)
-    row(f"start-up against the bare window (median of {n})", ms("program"),
-        (f"{start['bare']:.1f} ms (bare window)", start["bare"]), 1.45, ("program", "bare"))
+    def reference_ms(case, what):
+        return f"{start[case]:.1f} ms ({what})", start[case]
+
+    row(f"start-up, exec to window painted, against floor (c): one label in a bare window with the "
+        f"program's process set-up (median of {n})",
+        ms("program"), reference_ms("floor", "floor (c)"), 1.12, ("program", "floor"), 1.3)
+    row(f"start-up against the bare window with the program's process set-up (median of {n})",
+        ms("program"), reference_ms("bare", "bare window"), "-", ("program", "bare"))
+    row(f"start-up against the label window as a plain Qt program: system fontconfig configuration "
+        f"and desktop settings (median of {n})",
+        ms("program"), reference_ms("qt_defaults", "Qt defaults"), "reference",
+        ("program", "qt_defaults"), "reference")
     row(f"start-up on GNOME (XDG_CURRENT_DESKTOP=GNOME, Qt's GTK 3 theme installed; median of {n})",
-        ms("gnome"), (f"{start['program']:.1f} ms (no desktop named)", start["program"]), 1.1,
-        ("gnome", "program"), 1.1)
-    row(f"peak resident memory (median of {n})", mib("program"),
-        (f"{memory['bare']:.1f} MiB (bare window)", memory["bare"]), 1.18)
+        ms("gnome"), reference_ms("program", "no desktop named"), 1.1, ("gnome", "program"), 1.1)
+    row(f"peak resident memory against floor (c) (median of {n})", mib("program"),
+        (f"{memory['floor']:.1f} MiB (floor (c))", memory["floor"]), 1.03)
     row(f"peak resident memory on GNOME (median of {n})", mib("gnome"),
         (f"{memory['program']:.1f} MiB (no desktop named)", memory["program"]), "-")
     row(f"start-up of a peer: zenity --forms, 16 entries (median of {n})", ms("program"),
-        (f"{start['zenity']:.1f} ms (zenity)", start["zenity"]), "reference")
+        reference_ms("zenity", "zenity"), "reference")
     row(f"peak resident memory of the peer (median of {n})", mib("program"),
         (f"{memory['zenity']:.1f} MiB (zenity)", memory["zenity"]), "reference")
 

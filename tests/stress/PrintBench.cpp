@@ -1,6 +1,13 @@
-// The print benchmark of tools/bench: the time from a click of the real program's Print button
-// to the job accepted by the print server, against lp submitting the same text to the same
-// queue, side by side in one run. Prints one Markdown table row with the medians.
+// The print benchmark of tools/bench, run by run side by side in one loop, on one private print
+// server's default queue, and printed as Markdown table rows of medians:
+// - a warm Print (two prints before are not counted): from a click of the real program's Print
+//   button to the job accepted by the server, against the floor, a job with the same requests
+//   made straight from this process by libcups (FloorPrintJob.h);
+// - the first Print of a freshly started program, which loads libcups at that Print, against
+//   the first job of a fresh process that loads libcups and makes the same requests
+//   (stress_first_print_bench, a process of each per run);
+// - the warm Print against lp submitting the same text to the same queue, a new lp process each
+//   time, the peer.
 //
 // Usage: stress_print_bench STATE RUNS
 //   CUPS_SERVER names a private print server started by tools/print-server with its state in
@@ -9,21 +16,22 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTemporaryFile>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "app/OrderProgram.h"
 #include "app/SystemServices.h"
+#include "platform/CupsLibrary.h"
 #include "platform/CupsPrintService.h"
 #include "tests/print/PrivateCups.h"
-#include "tests/support/OrderSamples.h"
+#include "tests/stress/FilledOrder.h"
+#include "tests/stress/FloorPrintJob.h"
 
 using namespace zentrova::testing;
 
@@ -35,29 +43,47 @@ double Median(std::vector<double> values) {
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-// The whole VISA order in the window's boxes and options, without typing it.
-void FillOrder(zentrova::ui::OrderWindow& window) {
-    const zentrova::OrderDetails order = VisaOrder();
-    const std::pair<const char*, const std::string*> fields[] = {
-        {"Company", &order.Company},     {"FirstName", &order.FirstName},
-        {"LastName", &order.LastName},   {"CompuserveMem", &order.CompuserveMem},
-        {"Address", &order.Address},     {"City", &order.City},
-        {"State", &order.State},         {"Zip", &order.Zip},
-        {"DayPhone", &order.DayPhone},   {"FaxPhone", &order.FaxPhone},
-        {"Text1", &order.Text1},         {"CardName", &order.CardName},
-        {"CardNum", &order.CardNum},     {"CardExp", &order.CardExp},
-        {"Comments1", &order.Comments1},
-    };
-    window.findChild<QRadioButton*>(QStringLiteral("Option1"))->setChecked(true);
-    window.findChild<QRadioButton*>(QStringLiteral("Option4(2)"))->setChecked(true);
-    for (const auto& [name, text] : fields) {
-        window.findChild<QLineEdit*>(QLatin1String(name))->setText(QString::fromStdString(*text));
-    }
-}
-
 int Fail(const char* what) {
     std::fprintf(stderr, "stress_print_bench: %s\n", what);
     return 1;
+}
+
+// The milliseconds that a fresh stress_first_print_bench reports, or none when it failed.
+std::optional<double> FreshProcessPrint(const QStringList& arguments) {
+    QProcess fresh;
+    fresh.start(QCoreApplication::applicationDirPath() + "/stress_first_print_bench", arguments);
+    if (!fresh.waitForFinished(60 * 1000) || fresh.exitStatus() != QProcess::NormalExit ||
+        fresh.exitCode() != 0) {
+        std::fputs(fresh.readAllStandardError().constData(), stderr);
+        return std::nullopt;
+    }
+    bool number = false;
+    const double milliseconds = fresh.readAllStandardOutput().trimmed().toDouble(&number);
+    return number ? std::optional(milliseconds) : std::nullopt;
+}
+
+struct Row {
+    const char* measurement;
+    std::vector<double> ours;
+    std::vector<double> reference;
+    const char* referenceName;
+    double goal;  // 0: none
+    const char* noGoal;
+};
+
+void PrintRow(const Row& row, int runs) {
+    const double ours = Median(row.ours);
+    const double reference = Median(row.reference);
+    const double ratio = ours / reference;
+    char goal[64];
+    if (row.goal > 0) {
+        std::snprintf(goal, sizeof goal, "at most %gx: %s", row.goal,
+                      ratio <= row.goal ? "met" : "MISSED");
+    } else {
+        std::snprintf(goal, sizeof goal, "%s", row.noGoal);
+    }
+    std::printf("| %s (median of %d) | %.1f ms | %.1f ms (%s) | %.2fx | %s |\n", row.measurement,
+                runs, ours, reference, row.referenceName, ratio, goal);
 }
 
 }  // namespace
@@ -72,6 +98,8 @@ int main(int argc, char* argv[]) {
     const PrivateCups server{QString::fromUtf8(cupsServer()), QString::fromLocal8Bit(argv[1]),
                              QString::fromUtf8(dest->name)};
     cupsFreeDests(1, dest);
+    zentrova::platform::CupsLibrary floorLibrary;
+    const zentrova::platform::CupsLibrary::Functions& cups = floorLibrary.Load();
 
     zentrova::app::SystemServices services;
     zentrova::app::OrderProgram program(services.messageBoxes, services.clock, services.printer);
@@ -81,12 +109,45 @@ int main(int argc, char* argv[]) {
     FillOrder(window);
     auto* print = window.findChild<QPushButton*>(QStringLiteral("PrintReorder"));
 
+    // lp and the floor get exactly the text that the program sent.
     QTemporaryFile form;
-    if (!form.open()) return Fail("no temporary file for lp");
-    std::vector<double> ours;
-    std::vector<double> lp;
+    if (!form.open()) return Fail("no temporary file for the document");
+    QByteArray sent;
+    Row warm{
+        "print, warm: Print key to job accepted by the print server, against a libcups job "
+        "with the same requests from the same process",
+        {},
+        {},
+        "libcups job",
+        1.6,
+        nullptr};
+    Row first{
+        "print, first of a freshly started program (libcups loaded at that Print), "
+        "against the first libcups job of a fresh process, loading libcups included",
+        {},
+        {},
+        "fresh libcups job",
+        0,
+        "shown"};
+    Row peer{"print, warm, against a peer: lp, a new process each time, same text and queue",
+             {},
+             {},
+             "lp",
+             0,
+             "reference"};
     constexpr int kWarmUp = 2;
     for (int run = 0; run < kWarmUp + runs; ++run) {
+        const bool counted = run >= kWarmUp;
+        if (counted) {
+            const std::optional<double> fresh = FreshProcessPrint({QStringLiteral("program")});
+            const std::optional<double> freshFloor =
+                FreshProcessPrint({QStringLiteral("floor"), form.fileName()});
+            if (!fresh) return Fail("the first Print of a fresh program failed");
+            if (!freshFloor) return Fail("the first libcups job of a fresh process failed");
+            first.ours.push_back(*fresh);
+            first.reference.push_back(*freshFloor);
+        }
+
         const int before = NewestJobId(server);
         QElapsedTimer clock;
         clock.start();
@@ -94,15 +155,23 @@ int main(int argc, char* argv[]) {
         const double printKey = clock.nsecsElapsed() / 1e6;
         const int jobId = NewestJobId(server);
         if (jobId <= before) return Fail("the Print button sent no job");
-
-        // lp gets exactly the text that the program sent.
-        // The server keeps the document once the job has finished (not timed).
+        // Each job is finished before the next one starts (not timed), so that none meets a
+        // server still busy with the one before.
         WaitUntilFinished(server, jobId);
-        const QByteArray sent = KeptDocument(server, jobId);
-        if (sent.isEmpty()) return Fail("the job's document was not kept");
-        form.resize(0);
-        form.write(sent);
-        form.flush();
+        if (sent.isEmpty()) {
+            // The server keeps the document once the job has finished.
+            sent = KeptDocument(server, jobId);
+            if (sent.isEmpty()) return Fail("the job's document was not kept");
+            form.write(sent);
+            form.flush();
+        }
+
+        clock.restart();
+        const int floorJob = SubmitFloorPrintJob(cups, sent);
+        const double byFloor = clock.nsecsElapsed() / 1e6;
+        if (floorJob <= jobId) return Fail("the libcups job was not accepted");
+        WaitUntilFinished(server, floorJob);
+
         QProcess submit;
         clock.restart();
         submit.start(
@@ -113,19 +182,18 @@ int main(int argc, char* argv[]) {
             return Fail("lp failed");
         }
         const double byLp = clock.nsecsElapsed() / 1e6;
-        if (NewestJobId(server) <= jobId) return Fail("lp sent no job");
-        if (run >= kWarmUp) {
-            ours.push_back(printKey);
-            lp.push_back(byLp);
+        const int lpJob = NewestJobId(server);
+        if (lpJob <= floorJob) return Fail("lp sent no job");
+        WaitUntilFinished(server, lpJob);
+        if (counted) {
+            warm.ours.push_back(printKey);
+            warm.reference.push_back(byFloor);
+            peer.ours.push_back(printKey);
+            peer.reference.push_back(byLp);
         }
     }
-    const double oursMedian = Median(ours);
-    const double lpMedian = Median(lp);
-    constexpr double kGoal = 1.5;
-    const double ratio = oursMedian / lpMedian;
-    std::printf(
-        "| print: Print key to job accepted by the print server (median of %d) | %.1f ms | "
-        "%.1f ms (lp, same text and queue) | %.2fx | at most %gx: %s |\n",
-        runs, oursMedian, lpMedian, ratio, kGoal, ratio <= kGoal ? "met" : "MISSED");
+    PrintRow(warm, runs);
+    PrintRow(first, runs);
+    PrintRow(peer, runs);
     return 0;
 }

@@ -1,13 +1,34 @@
-// The baselines of the start-up and memory benchmarks: a bare Qt window with the order window's
-// flags, size, place and colour, and nothing in it (bare-window); and, built with
-// ZENTROVA_WITH_LABEL, the same window with one label in Qt's default font (label-window), the
-// least that any window showing text pays for fontconfig, a font and its glyphs.
+// The baselines of the start-up and memory benchmarks: a Qt window with the order window's flags,
+// size, place and colour. Built three ways (tools/CMakeLists.txt):
+// - bare-window: nothing in it, with the order program's own process set-up;
+// - label-window: the same with one label in Qt's default font, the least that any window
+//   showing text pays for a font and its glyphs with that set-up;
+// - qt-defaults-label-window: the label window as a plain Qt program starts it, reading the
+//   whole system fontconfig configuration and the desktop's settings.
+// The set-up is the program's own, called through the same functions of platform/ in the same
+// order as app/main.cpp, so that whatever changes there changes here.
 #include <QApplication>
 #include <QLabel>
 #include <QWidget>
 
+#ifndef ZENTROVA_QT_DEFAULTS
+#include "platform/CoreDumps.h"
+#include "platform/ProcessStart.h"
+#include "platform/SessionBus.h"
+#include "platform/WindowSystemChoice.h"
+#endif
+
 int main(int argc, char* argv[]) {
+#ifndef ZENTROVA_QT_DEFAULTS
+    zentrova::platform::ForbidCoreDumps();
+    zentrova::platform::UseNoSessionBusWhereNoneRuns();
+    zentrova::platform::PreferX11WhereAvailable();
+    zentrova::platform::PrepareProcessStart();
+#endif
     QApplication app(argc, argv);
+#ifndef ZENTROVA_QT_DEFAULTS
+    zentrova::platform::ForgetWindowSystemChoice();
+#endif
     QWidget window(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     window.setWindowTitle("Bare Window");
     window.setFixedSize(561, 420);
