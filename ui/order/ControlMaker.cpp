@@ -1,60 +1,74 @@
 #include "ui/order/ControlMaker.h"
 
+#include <QGroupBox>
 #include <QLabel>
 
 #include "ui/controls/CommandButton.h"
 #include "ui/controls/OptionButton.h"
-#include "ui/controls/PictureBox.h"
 #include "ui/controls/TextBox.h"
 #include "ui/controls/WindowFonts.h"
 
 namespace zentrova::ui {
 
-void ControlMaker::Place(QWidget* control, QWidget* container, const QRect& place) const {
+void ControlMaker::Place(QWidget* control, QWidget* container, const QRect& place) {
     const auto* picture = qobject_cast<PictureBox*>(container);
     const int offset = picture ? picture->ClientOffset() : 0;
     control->setGeometry(place.translated(offset, offset));
 }
 
-TextBox* ControlMaker::TextBox(const char* name, const QString& text, QWidget* container,
-                               const QRect& place) const {
-    auto* box = new ui::TextBox(text, fonts_.regular, container);
-    box->setObjectName(QLatin1String(name));
-    Place(box, container, place);
-    return box;
+MakeControl ControlMaker::TextBox(ui::TextBox*& made, const QString& text) const {
+    return [&made, text, font = fonts_.regular](QWidget* container) {
+        made = new ui::TextBox(text, font, container);
+        return made;
+    };
 }
 
-QLabel* ControlMaker::Label(const char* name, const QString& text, const QFont& font,
-                            QWidget* container, const QRect& place) const {
-    auto* label = new QLabel(text, container);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setAutoFillBackground(true);
-    Place(label, container, place);
-    return label;
+MakeControl ControlMaker::Label(QLabel*& made, const QString& text, const QFont& font) {
+    return [&made, text, font](QWidget* container) {
+        auto* label = new QLabel(text, container);
+        label->setTextFormat(Qt::PlainText);
+        label->setFont(font);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setAutoFillBackground(true);
+        made = label;
+        return label;
+    };
 }
 
-QPushButton* ControlMaker::Button(const char* name, const QString& caption, const QFont& font,
-                                  QWidget* container, const QRect& place) const {
-    auto* button = new CommandButton(caption, container);
-    button->setObjectName(QLatin1String(name));
-    button->setFont(font);
-    // Enter presses the command button that has the focus; elsewhere it presses PrintReorder.
-    button->setAutoDefault(true);
-    Place(button, container, place);
-    return button;
+MakeControl ControlMaker::Button(QPushButton*& made, const QString& caption, const QFont& font) {
+    return [&made, caption, font](QWidget* container) {
+        auto* button = new CommandButton(caption, container);
+        button->setFont(font);
+        // Enter presses the command button that has the focus; elsewhere it presses
+        // PrintReorder.
+        button->setAutoDefault(true);
+        made = button;
+        return button;
+    };
 }
 
-OptionButton* ControlMaker::Option(const QString& name, const QString& caption, QWidget* container,
-                                   const QRect& place) const {
-    auto* option = new OptionButton(caption, container);
-    option->setObjectName(name);
-    option->setFont(fonts_.regular);
-    Place(option, container, place);
-    return option;
+MakeControl ControlMaker::Option(OptionButton*& made, const QString& caption) const {
+    return [&made, caption, font = fonts_.regular](QWidget* container) {
+        made = new OptionButton(caption, container);
+        made->setFont(font);
+        return made;
+    };
+}
+
+MakeControl ControlMaker::Frame(QGroupBox*& made, const QString& caption) const {
+    return [&made, caption, font = fonts_.regular](QWidget* container) {
+        made = new QGroupBox(caption, container);
+        made->setFont(font);
+        return made;
+    };
+}
+
+MakeControl ControlMaker::Picture(PictureBox*& made, PictureBox::Border border) {
+    return [&made, border](QWidget* container) {
+        made = new PictureBox(border, container);
+        return made;
+    };
 }
 
 }  // namespace zentrova::ui

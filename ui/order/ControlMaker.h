@@ -3,7 +3,11 @@
 #include <QFont>
 #include <QRect>
 #include <QString>
+#include <functional>
 
+#include "ui/controls/PictureBox.h"
+
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -14,21 +18,26 @@ class OptionButton;
 class TextBox;
 struct WindowFonts;
 
-// Makes the order window's controls of each kind with the settings they share; places are in
-// pixels, relative to the container's client area (inside a picture box's border).
+// Makes one control of the order window inside its container, once the container is there, and
+// keeps it in the given member; the layout then names it and places it.
+using MakeControl = std::function<QWidget*(QWidget* container)>;
+
+// Makes the order window's controls of each kind with the settings they share.
 class ControlMaker {
   public:
     explicit ControlMaker(const WindowFonts& fonts) : fonts_(fonts) {}
 
-    void Place(QWidget* control, QWidget* container, const QRect& place) const;
-    ui::TextBox* TextBox(const char* name, const QString& text, QWidget* container,
-                         const QRect& place) const;
-    QLabel* Label(const char* name, const QString& text, const QFont& font, QWidget* container,
-                  const QRect& place) const;
-    QPushButton* Button(const char* name, const QString& caption, const QFont& font,
-                        QWidget* container, const QRect& place) const;
-    OptionButton* Option(const QString& name, const QString& caption, QWidget* container,
-                         const QRect& place) const;
+    // A place in pixels, relative to the container's client area (inside a picture box's
+    // border).
+    static void Place(QWidget* control, QWidget* container, const QRect& place);
+
+    MakeControl TextBox(ui::TextBox*& made, const QString& text) const;
+    static MakeControl Label(QLabel*& made, const QString& text, const QFont& font);
+    static MakeControl Button(QPushButton*& made, const QString& caption, const QFont& font);
+    MakeControl Option(OptionButton*& made, const QString& caption) const;
+    MakeControl Frame(QGroupBox*& made, const QString& caption) const;
+    // Takes the window's font.
+    static MakeControl Picture(PictureBox*& made, PictureBox::Border border);
 
   private:
     const WindowFonts& fonts_;

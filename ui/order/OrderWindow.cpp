@@ -38,11 +38,11 @@ OrderWindow::OrderWindow(platform::MessageBoxService& messageBoxes, const Window
       fonts_(fonts),
       backgroundTile_(ResourcePicture(QStringLiteral(":/zentrova/dollar-tile.bmp"))),
       clicks_([this] { focus_->CatchUp(); }) {
-    LayOutOrderWindow(*this, fonts_, *this);
+    LayOutOrderWindow(*this, fonts_, controls_);
     ConnectHandlers();
 
     // The first control of the tab order; it takes the focus as soon as the window is active.
-    Company->setFocus(Qt::OtherFocusReason);
+    controls_.Company->setFocus(Qt::OtherFocusReason);
 }
 
 void OrderWindow::ConnectHandlers() {
@@ -50,21 +50,22 @@ void OrderWindow::ConnectHandlers() {
     afterRelease_ = new AfterMouseRelease(this);
     connect(focus_, &FocusControlTracker::moved, this, &OrderWindow::FocusMoved);
 
-    for (std::size_t index = 0; index < Option4.size(); ++index) {
-        connect(Option4[index], &QAbstractButton::toggled, this, [this, index](bool selected) {
-            if (selected) {
-                Option4_Click(static_cast<int>(index));
-            }
-        });
+    for (std::size_t index = 0; index < controls_.Option4.size(); ++index) {
+        connect(controls_.Option4[index], &QAbstractButton::toggled, this,
+                [this, index](bool selected) {
+                    if (selected) {
+                        Option4_Click(static_cast<int>(index));
+                    }
+                });
     }
 
-    connect(PrintReorder, &QPushButton::clicked, this,
+    connect(controls_.PrintReorder, &QPushButton::clicked, this,
             [this] { clicks_.Click([this] { emit printRequested(); }); });
-    connect(Cancel, &QPushButton::clicked, this,
+    connect(controls_.Cancel, &QPushButton::clicked, this,
             [this] { clicks_.Click([this] { Cancel_Click(); }); });
-    connect(Command1, &QPushButton::clicked, this,
+    connect(controls_.Command1, &QPushButton::clicked, this,
             [this] { clicks_.Click([this] { emit serviceInfoRequested(); }); });
-    connect(Command2, &QPushButton::clicked, this,
+    connect(controls_.Command2, &QPushButton::clicked, this,
             [this] { clicks_.Click([this] { Command2_Click(); }); });
 }
 
@@ -75,7 +76,7 @@ void OrderWindow::FocusMoved(QWidget* from, QWidget* to) {
     if (auto* box = qobject_cast<TextBox*>(to)) {
         TextBox_GotFocus(*box);
     }
-    if (from == Text1) {
+    if (from == controls_.Text1) {
         // The handler runs once the focus has arrived, so that its message boxes do not open
         // inside the focus change, and once a click that moved it is complete.
         clicks_.LostFocusQueued();
@@ -87,8 +88,8 @@ void OrderWindow::FocusMoved(QWidget* from, QWidget* to) {
 // otherwise PrintReorder, which Enter presses from every other control.
 void OrderWindow::ShowDefaultBorder(QWidget* focused) {
     const bool otherButton =
-        qobject_cast<QPushButton*>(focused) != nullptr && focused != PrintReorder;
-    PrintReorder->setDefault(!otherButton);
+        qobject_cast<QPushButton*>(focused) != nullptr && focused != controls_.PrintReorder;
+    controls_.PrintReorder->setDefault(!otherButton);
 }
 
 void OrderWindow::TextBox_GotFocus(TextBox& box) {
@@ -97,10 +98,13 @@ void OrderWindow::TextBox_GotFocus(TextBox& box) {
 
 void OrderWindow::Text1_LostFocus() {
     if (isVisible()) {
-        WindowTotalsDialogue dialogue(*this, messageBoxes_, {Label1, Label2, Label7, Label3});
-        const TotalsResult result = ComputeTotals(Utf8(Text1), dialogue);
+        WindowTotalsDialogue dialogue(
+            *this, messageBoxes_,
+            {controls_.Label1, controls_.Label2, controls_.Label7, controls_.Label3});
+        const TotalsResult result = ComputeTotals(Utf8(controls_.Text1), dialogue);
         if (result.outcome == TotalsOutcome::CopiesOutOfRange) {
-            for (QLabel* amount : {Label1, Label2, Label7, Label3}) {
+            for (QLabel* amount :
+                 {controls_.Label1, controls_.Label2, controls_.Label7, controls_.Label3}) {
                 amount->clear();
                 amount->setAccessibleDescription(QString());
             }
@@ -113,13 +117,13 @@ void OrderWindow::Text1_LostFocus() {
 
 void OrderWindow::Option4_Click(int /*index*/) {
     const bool card = PaysByCard();
-    for (TextBox* field : {CardName, CardNum, CardExp}) {
+    for (TextBox* field : {controls_.CardName, controls_.CardNum, controls_.CardExp}) {
         field->setEnabled(card);
     }
 }
 
 bool OrderWindow::PaysByCard() const {
-    return Option4[2]->isChecked() || Option4[3]->isChecked();
+    return controls_.Option4[2]->isChecked() || controls_.Option4[3]->isChecked();
 }
 
 void OrderWindow::Cancel_Click() {
@@ -136,13 +140,13 @@ void OrderWindow::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
             if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
-                PrintReorder->click();
+                controls_.PrintReorder->click();
                 return;
             }
             break;
         case Qt::Key_Escape:
             if (event->modifiers() == Qt::NoModifier) {
-                Cancel->click();
+                controls_.Cancel->click();
                 return;
             }
             break;
@@ -166,7 +170,7 @@ void OrderWindow::closeEvent(QCloseEvent* event) {
     // from the event loop, since the window cannot close itself while it handles this one.
     if (event->spontaneous()) {
         event->ignore();
-        QMetaObject::invokeMethod(Cancel, &QPushButton::click, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(controls_.Cancel, &QPushButton::click, Qt::QueuedConnection);
         return;
     }
     event->accept();
@@ -174,13 +178,13 @@ void OrderWindow::closeEvent(QCloseEvent* event) {
 }
 
 void OrderWindow::HideCardMarks() {
-    Picture2->hide();
+    controls_.Picture2->hide();
 }
 
 void OrderWindow::DrawBanner(const QString& text, int pointSize, unsigned rgb) {
     QFont font = fonts_.window;
     font.setPixelSize(WindowFonts::PixelsForPoints(pointSize));
-    Picture1->DrawText(text, font, QColor::fromRgb(rgb));
+    controls_.Picture1->DrawText(text, font, QColor::fromRgb(rgb));
 }
 
 void OrderWindow::PaintNow() {
@@ -191,43 +195,44 @@ void OrderWindow::PaintNow() {
 
 OrderDetails OrderWindow::TakeOrderDetails() const {
     OrderDetails details;
-    details.Company = Utf8(Company);
-    details.FirstName = Utf8(FirstName);
-    details.LastName = Utf8(LastName);
-    details.CompuserveMem = Utf8(CompuserveMem);
-    details.Address = Utf8(Address);
-    details.City = Utf8(City);
-    details.State = Utf8(State);
-    details.Zip = Utf8(Zip);
-    details.DayPhone = Utf8(DayPhone);
-    details.FaxPhone = Utf8(FaxPhone);
-    details.Text1 = Utf8(Text1);
-    details.Option1 = Option1->isChecked();
-    details.Option2 = Option2->isChecked();
-    details.Option3 = Option3->isChecked();
-    for (std::size_t index = 0; index < Option4.size(); ++index) {
-        details.Option4[index] = Option4[index]->isChecked();
+    details.Company = Utf8(controls_.Company);
+    details.FirstName = Utf8(controls_.FirstName);
+    details.LastName = Utf8(controls_.LastName);
+    details.CompuserveMem = Utf8(controls_.CompuserveMem);
+    details.Address = Utf8(controls_.Address);
+    details.City = Utf8(controls_.City);
+    details.State = Utf8(controls_.State);
+    details.Zip = Utf8(controls_.Zip);
+    details.DayPhone = Utf8(controls_.DayPhone);
+    details.FaxPhone = Utf8(controls_.FaxPhone);
+    details.Text1 = Utf8(controls_.Text1);
+    details.Option1 = controls_.Option1->isChecked();
+    details.Option2 = controls_.Option2->isChecked();
+    details.Option3 = controls_.Option3->isChecked();
+    for (std::size_t index = 0; index < controls_.Option4.size(); ++index) {
+        details.Option4[index] = controls_.Option4[index]->isChecked();
     }
-    details.CardName = Utf8(CardName);
-    details.CardNum = Utf8(CardNum);
-    details.CardExp = Utf8(CardExp);
-    details.Original = Utf8(Original);
-    details.Comments1 = Utf8(Comments1);
+    details.CardName = Utf8(controls_.CardName);
+    details.CardNum = Utf8(controls_.CardNum);
+    details.CardExp = Utf8(controls_.CardExp);
+    details.Original = Utf8(controls_.Original);
+    details.Comments1 = Utf8(controls_.Comments1);
     return details;
 }
 
 OrderTotals OrderWindow::TakeOrderTotals() const {
-    return OrderTotals{Label1->text().toStdString(), Label2->text().toStdString(),
-                       Label7->text().toStdString(), Label3->text().toStdString()};
+    return OrderTotals{
+        controls_.Label1->text().toStdString(), controls_.Label2->text().toStdString(),
+        controls_.Label7->text().toStdString(), controls_.Label3->text().toStdString()};
 }
 
 void OrderWindow::FocusCancel() {
-    Cancel->setFocus(Qt::OtherFocusReason);
+    controls_.Cancel->setFocus(Qt::OtherFocusReason);
 }
 
 void OrderWindow::SetCancelCaption(const QString& caption) {
-    Cancel->setText(caption);
-    Cancel->setAccessibleName(WithoutAccessKeyMark(caption));
+    controls_.Cancel->setText(caption);
+    controls_.Cancel->setAccessibleName(WithoutAccessKeyMark(caption));
 }
 
 }  // namespace zentrova::ui

@@ -18,7 +18,7 @@ class TextBox;
 // The order window `Order`: the buyer's contact details, number of copies, delivery and
 // payment, the four amounts, and the buttons. Its controls and their places are the layout's
 // (OrderWindowLayout.cpp); here are its handlers and what the Print command asks of it.
-class OrderWindow final : public QWidget, public print::OrderFormView, private OrderControls {
+class OrderWindow final : public QWidget, public print::OrderFormView {
     Q_OBJECT
   public:
     OrderWindow(platform::MessageBoxService& messageBoxes, const WindowFonts& fonts,
@@ -60,6 +60,8 @@ class OrderWindow final : public QWidget, public print::OrderFormView, private O
     // VISA or MasterCard is selected.
     bool PaysByCard() const;
 
+    // The 46 controls, made by the layout.
+    OrderControls controls_;
     platform::MessageBoxService& messageBoxes_;
     const WindowFonts fonts_;
     QPixmap backgroundTile_;

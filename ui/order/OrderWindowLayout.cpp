@@ -3,7 +3,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <utility>
+#include <algorithm>
 #include <vector>
 
 #include "core/BuildTexts.h"
@@ -22,18 +22,167 @@
 namespace zentrova::ui {
 namespace {
 
-void BuildWindowControls(QWidget& window, const WindowFonts& fonts, const ControlMaker& make,
-                         OrderControls& c) {
-    c.Label3D1 = new PictureBox(PictureBox::Border::Sunken3D, &window);
-    c.Label3D1->setObjectName(QStringLiteral("Label3D1"));
-    c.Label3D1->setGeometry(TwipsRect(45, 75, 5925, 6180));
+// Where a control lies: on the window itself, in the panel Label3D1 or in one of its frames.
+enum class In { Window, Panel, Frame1, Frame2 };
 
-    c.CardName = make.TextBox("CardName", QStringLiteral("Name As It Appears On Credit Card"),
-                              &window, TwipsRect(240, 3840, 3372, 285));
-    c.CardNum = make.TextBox("CardNum", QStringLiteral("Credit Card Number"), &window,
-                             TwipsRect(240, 4080, 3372, 285));
-    c.CardExp = make.TextBox("CardExp", QStringLiteral("Card Expiration"), &window,
-                             TwipsRect(3960, 3960, 1572, 285));
+struct Twips {
+    int left, top, width, height;
+};
+
+// One control as designed. Where controls of one container overlap, the one with the lower
+// `front` is drawn in front; labels lie on their container's surface, behind all its other
+// controls, and so come last there. Tab indexes run from 0 to 45 over all 46 controls; the Tab
+// key visits those that can take the focus in rising order.
+struct ControlRow {
+    const char* name;
+    In container;
+    Twips place;
+    int tabIndex;
+    int front;
+    const char* accessibleName;
+    MakeControl make;  // its kind, starting text or caption, and font
+    QWidget* made = nullptr;
+};
+
+// The controls in the order in which they are made: every container before what it holds.
+// clang-format off
+std::vector<ControlRow> DesignTable(const WindowFonts& fonts, const ControlMaker& make,
+                                    OrderControls& c) {
+    return {
+        // name, container, {left, top, width, height} in twips, tab index, front, accessible
+        // name; then its kind, starting text or caption, and font.
+
+        // Directly on the window.
+        {"Label3D1", In::Window, {45, 75, 5925, 6180}, 25, 5, "Order details",
+         ControlMaker::Picture(c.Label3D1, PictureBox::Border::Sunken3D)},
+        {"CardName", In::Window, {240, 3840, 3372, 285}, 18, 4, "Name as it appears on the credit card",
+         make.TextBox(c.CardName, QStringLiteral("Name As It Appears On Credit Card"))},
+        {"CardNum", In::Window, {240, 4080, 3372, 285}, 19, 3, "Credit card number",
+         make.TextBox(c.CardNum, QStringLiteral("Credit Card Number"))},
+        {"CardExp", In::Window, {3960, 3960, 1572, 285}, 20, 2, "Credit card expiration date",
+         make.TextBox(c.CardExp, QStringLiteral("Card Expiration"))},
+        {"Label12", In::Window, {6240, 240, 2070, 3045}, 40, 8, "About Zentrova!",
+         ControlMaker::Label(c.Label12, texts::kProductDescription, fonts.regular)},
+        {"Label11", In::Window, {6240, 3225, 2100, 840}, 41, 7, "Source code offer",
+         ControlMaker::Label(c.Label11, texts::SourceCodeOffer(), fonts.window)},
+        {"Label13", In::Window, {6195, 4140, 2145, 765}, 42, 6, "Credit card order service",
+         ControlMaker::Label(c.Label13, texts::kCardServiceOffer, fonts.window)},
+        {"Command1", In::Window, {6195, 5100, 2190, 510}, 43, 1, "Credit card order service information",
+         ControlMaker::Button(c.Command1, QStringLiteral("Credit Card Info!"), fonts.window)},
+        {"Command2", In::Window, {6645, 5730, 1335, 240}, 44, 0, "Exit",
+         ControlMaker::Button(c.Command2, QStringLiteral("&Exit"), fonts.window)},
+
+        // In the panel Label3D1.
+        {"Company", In::Panel, {120, 120, 5652, 285}, 0, 2, "Company",
+         make.TextBox(c.Company, QStringLiteral("Company"))},
+        {"FirstName", In::Panel, {120, 360, 2772, 285}, 1, 3, "First name",
+         make.TextBox(c.FirstName, QStringLiteral("First Name"))},
+        {"LastName", In::Panel, {2880, 360, 2892, 285}, 2, 4, "Last name",
+         make.TextBox(c.LastName, QStringLiteral("Last Name"))},
+        {"CompuserveMem", In::Panel, {120, 600, 5652, 285}, 3, 5, "CompuServe, AOL, Internet or MCI Mail address",
+         make.TextBox(c.CompuserveMem, QStringLiteral("Compuserve, AOL, Internet, or MCI Mail Address (If Member)"))},
+        {"Address", In::Panel, {120, 840, 5652, 285}, 4, 6, "Address",
+         make.TextBox(c.Address, QStringLiteral("Address"))},
+        {"City", In::Panel, {120, 1080, 2772, 285}, 5, 7, "City",
+         make.TextBox(c.City, QStringLiteral("City"))},
+        {"State", In::Panel, {2880, 1080, 1332, 285}, 6, 8, "State or country",
+         make.TextBox(c.State, QStringLiteral("State/Country"))},
+        {"Zip", In::Panel, {4200, 1080, 1572, 285}, 7, 9, "Zip code",
+         make.TextBox(c.Zip, QStringLiteral("Zip"))},
+        {"DayPhone", In::Panel, {120, 1320, 2772, 285}, 8, 10, "Day phone with area code",
+         make.TextBox(c.DayPhone, QStringLiteral("Day Phone With Area Code"))},
+        {"FaxPhone", In::Panel, {2880, 1320, 2892, 285}, 9, 11, "Fax phone with area code",
+         make.TextBox(c.FaxPhone, QStringLiteral("Fax Phone With Area Code"))},
+        {"Frame1", In::Panel, {120, 1680, 2292, 972}, 28, 12, "Delivery as",
+         make.Frame(c.Frame1, QStringLiteral("Delivery As:"))},
+        {"Label5", In::Panel, {2520, 1680, 1455, 255}, 36, 22, "Number of copies:",
+         ControlMaker::Label(c.Label5, QStringLiteral("Number  Of Copies"), fonts.regular)},
+        {"Text1", In::Panel, {4080, 1680, 492, 288}, 13, 13, "Number of copies",
+         make.TextBox(c.Text1, QString())},
+        {"Label1", In::Panel, {4680, 1680, 1095, 255}, 35, 23, "Price",
+         ControlMaker::Label(c.Label1, QString(), fonts.regular)},
+        {"Label6", In::Panel, {2520, 2280, 1815, 255}, 34, 24, "New York sales tax:",
+         ControlMaker::Label(c.Label6, QStringLiteral("New YorkSales Tax "), fonts.regular)},
+        {"Label2", In::Panel, {4680, 2280, 1095, 255}, 33, 25, "Sales tax",
+         ControlMaker::Label(c.Label2, QString(), fonts.regular)},
+        {"Label8", In::Panel, {2520, 2565, 1815, 255}, 32, 26, "Source code:",
+         ControlMaker::Label(c.Label8, QStringLiteral("Source Code:"), fonts.regular)},
+        {"Label7", In::Panel, {4560, 2565, 1200, 330}, 31, 27, "Source code charge",
+         ControlMaker::Label(c.Label7, QString(), fonts.regular)},
+        {"Frame2", In::Panel, {120, 2760, 2292, 852}, 37, 1, "Payment method",
+         make.Frame(c.Frame2, QStringLiteral("Payment Method"))},
+        {"Label9", In::Panel, {2505, 3000, 1275, 390}, 38, 21, "No C.O.D. orders",
+         ControlMaker::Label(c.Label9, QStringLiteral("No C.O.D. Orders"), fonts.window)},
+        {"Label4", In::Panel, {4200, 3168, 492, 252}, 30, 28, "Total:",
+         ControlMaker::Label(c.Label4, QStringLiteral("Total"), fonts.regular)},
+        {"Label3", In::Panel, {4680, 3165, 1095, 255}, 29, 29, "Total",
+         ControlMaker::Label(c.Label3, QString(), fonts.total)},
+        {"Picture3", In::Panel, {2556, 3552, 3216, 60}, 27, 14, "Rule",
+         ControlMaker::Picture(c.Picture3, PictureBox::Border::Plain)},
+        {"Original", In::Panel, {120, 4440, 5652, 372}, 21, 15, "Note",
+         make.TextBox(c.Original, texts::kOriginalPrefix + QString::fromStdString(BuildTexts::Configured().ServiceWebAddress))},
+        {"Comments1", In::Panel, {120, 4800, 5652, 324}, 22, 16, "Comments, suggestions, bugs",
+         make.TextBox(c.Comments1, QStringLiteral("Comments, Suggestions, Bugs?"))},
+        {"Picture2", In::Panel, {150, 5160, 4335, 780}, 39, 0, "Accepted credit cards",
+         ControlMaker::Picture(c.Picture2, PictureBox::Border::Sunken3D)},
+        {"Picture1", In::Panel, {105, 5205, 4725, 540}, 26, 18, "Thank-you banner",
+         ControlMaker::Picture(c.Picture1, PictureBox::Border::None)},
+        {"PrintReorder", In::Panel, {4920, 5265, 840, 375}, 23, 19, "Print the order form",
+         ControlMaker::Button(c.PrintReorder, QStringLiteral("&Print"), fonts.regular)},
+        {"Cancel", In::Panel, {4920, 5700, 840, 375}, 24, 17, "Cancel",
+         ControlMaker::Button(c.Cancel, QStringLiteral("&Cancel"), fonts.regular)},
+        {"Label10", In::Panel, {255, 5925, 4290, 255}, 45, 20, "Copyright notice",
+         ControlMaker::Label(c.Label10, QString::fromStdString(BuildTexts::Configured().CopyrightNotice), fonts.regular)},
+
+        // In the frame Frame1 ("Delivery As:"), one exclusive group.
+        {"Option1", In::Frame1, {120, 240, 615, 255}, 10, 0, "Delivery on 3.5 inch diskette",
+         make.Option(c.Option1, QStringLiteral("3.5"))},
+        {"Option2", In::Frame1, {960, 240, 735, 255}, 11, 1, "Delivery on 5.25 inch diskette",
+         make.Option(c.Option2, QStringLiteral("5.25"))},
+        {"Option3", In::Frame1, {120, 480, 2052, 372}, 12, 2, "Delivery by Internet e-mail",
+         make.Option(c.Option3, QStringLiteral("Internet E-Mail "))},
+
+        // In the frame Frame2 ("Payment Method"), the control array Option4.
+        {"Option4(0)", In::Frame2, {120, 240, 975, 255}, 14, 3, "Pay by check",
+         make.Option(c.Option4[0], QStringLiteral("Check"))},
+        {"Option4(1)", In::Frame2, {120, 480, 852, 252}, 15, 2, "Pay by other means",
+         make.Option(c.Option4[1], QStringLiteral("Other"))},
+        {"Option4(2)", In::Frame2, {960, 240, 852, 252}, 16, 1, "Pay by VISA",
+         make.Option(c.Option4[2], QStringLiteral("VISA"))},
+        {"Option4(3)", In::Frame2, {960, 480, 1215, 255}, 17, 0, "Pay by MasterCard",
+         make.Option(c.Option4[3], QStringLiteral("MasterCard"))},
+    };
+}
+// clang-format on
+
+QWidget* Container(In container, QWidget& window, const OrderControls& c) {
+    switch (container) {
+        case In::Window:
+            break;
+        case In::Panel:
+            return c.Label3D1;
+        case In::Frame1:
+            return c.Frame1;
+        case In::Frame2:
+            return c.Frame2;
+    }
+    return &window;
+}
+
+void MakeControls(QWidget& window, std::vector<ControlRow>& table, const OrderControls& c) {
+    for (ControlRow& row : table) {
+        QWidget* container = Container(row.container, window, c);
+        row.made = row.make(container);
+        row.made->setObjectName(QLatin1String(row.name));
+        ControlMaker::Place(
+            row.made, container,
+            TwipsRect(row.place.left, row.place.top, row.place.width, row.place.height));
+        row.made->setAccessibleName(QString::fromUtf8(row.accessibleName));
+    }
+}
+
+// What only some controls have, beyond their kind, text and font.
+void ApplyOwnSettings(const WindowFonts& fonts, const OrderControls& c) {
     for (TextBox* card : {c.CardName, c.CardNum, c.CardExp}) {
         QPalette palette = card->palette();
         palette.setColor(QPalette::Active, QPalette::Text, classic::kBlue);
@@ -42,168 +191,61 @@ void BuildWindowControls(QWidget& window, const WindowFonts& fonts, const Contro
         card->setEnabled(false);
     }
 
-    c.Label12 = make.Label("Label12", texts::kProductDescription, fonts.regular, &window,
-                           TwipsRect(6240, 240, 2070, 3045));
-    c.Label11 = make.Label("Label11", texts::SourceCodeOffer(), fonts.window, &window,
-                           TwipsRect(6240, 3225, 2100, 840));
-    c.Label13 = make.Label("Label13", texts::kCardServiceOffer, fonts.window, &window,
-                           TwipsRect(6195, 4140, 2145, 765));
-    c.Command1 = make.Button("Command1", QStringLiteral("Credit Card Info!"), fonts.window, &window,
-                             TwipsRect(6195, 5100, 2190, 510));
-    c.Command2 = make.Button("Command2", QStringLiteral("&Exit"), fonts.window, &window,
-                             TwipsRect(6645, 5730, 1335, 240));
-}
-
-void BuildPanelControls(const WindowFonts& fonts, const ControlMaker& make, OrderControls& c) {
-    QWidget* panel = c.Label3D1;
-    c.Company =
-        make.TextBox("Company", QStringLiteral("Company"), panel, TwipsRect(120, 120, 5652, 285));
-    c.FirstName = make.TextBox("FirstName", QStringLiteral("First Name"), panel,
-                               TwipsRect(120, 360, 2772, 285));
-    c.LastName = make.TextBox("LastName", QStringLiteral("Last Name"), panel,
-                              TwipsRect(2880, 360, 2892, 285));
-    c.CompuserveMem =
-        make.TextBox("CompuserveMem",
-                     QStringLiteral("Compuserve, AOL, Internet, or MCI Mail Address (If Member)"),
-                     panel, TwipsRect(120, 600, 5652, 285));
-    c.Address =
-        make.TextBox("Address", QStringLiteral("Address"), panel, TwipsRect(120, 840, 5652, 285));
-    c.City = make.TextBox("City", QStringLiteral("City"), panel, TwipsRect(120, 1080, 2772, 285));
-    c.State = make.TextBox("State", QStringLiteral("State/Country"), panel,
-                           TwipsRect(2880, 1080, 1332, 285));
-    c.Zip = make.TextBox("Zip", QStringLiteral("Zip"), panel, TwipsRect(4200, 1080, 1572, 285));
-    c.DayPhone = make.TextBox("DayPhone", QStringLiteral("Day Phone With Area Code"), panel,
-                              TwipsRect(120, 1320, 2772, 285));
-    c.FaxPhone = make.TextBox("FaxPhone", QStringLiteral("Fax Phone With Area Code"), panel,
-                              TwipsRect(2880, 1320, 2892, 285));
-
-    c.Frame1 = new QGroupBox(QStringLiteral("Delivery As:"), panel);
-    c.Frame1->setObjectName(QStringLiteral("Frame1"));
-    c.Frame1->setFont(fonts.regular);
-    make.Place(c.Frame1, panel, TwipsRect(120, 1680, 2292, 972));
-
-    c.Label5 = make.Label("Label5", QStringLiteral("Number  Of Copies"), fonts.regular, panel,
-                          TwipsRect(2520, 1680, 1455, 255));
-    c.Text1 = make.TextBox("Text1", QString(), panel, TwipsRect(4080, 1680, 492, 288));
-    c.Label1 =
-        make.Label("Label1", QString(), fonts.regular, panel, TwipsRect(4680, 1680, 1095, 255));
-    c.Label6 = make.Label("Label6", QStringLiteral("New YorkSales Tax "), fonts.regular, panel,
-                          TwipsRect(2520, 2280, 1815, 255));
-    c.Label2 =
-        make.Label("Label2", QString(), fonts.regular, panel, TwipsRect(4680, 2280, 1095, 255));
-    c.Label8 = make.Label("Label8", QStringLiteral("Source Code:"), fonts.regular, panel,
-                          TwipsRect(2520, 2565, 1815, 255));
-    c.Label7 =
-        make.Label("Label7", QString(), fonts.regular, panel, TwipsRect(4560, 2565, 1200, 330));
-
-    c.Frame2 = new QGroupBox(QStringLiteral("Payment Method"), panel);
-    c.Frame2->setObjectName(QStringLiteral("Frame2"));
-    c.Frame2->setFont(fonts.regular);
-    make.Place(c.Frame2, panel, TwipsRect(120, 2760, 2292, 852));
-
-    c.Label9 = make.Label("Label9", QStringLiteral("No C.O.D. Orders"), fonts.window, panel,
-                          TwipsRect(2505, 3000, 1275, 390));
     c.Label9->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     c.Label9->resize(c.Label9->width(),
                      c.Label9->heightForWidth(c.Label9->width()));  // grows to fit
-    c.Label4 = make.Label("Label4", QStringLiteral("Total"), fonts.regular, panel,
-                          TwipsRect(4200, 3168, 492, 252));
-    c.Label3 =
-        make.Label("Label3", QString(), fonts.total, panel, TwipsRect(4680, 3165, 1095, 255));
 
-    c.Picture3 = new PictureBox(PictureBox::Border::Plain, panel);
-    c.Picture3->setObjectName(QStringLiteral("Picture3"));
     QPalette rule = c.Picture3->palette();
     rule.setColor(QPalette::Window, classic::kBlack);
     rule.setColor(QPalette::WindowText, classic::kBlack);
     c.Picture3->setPalette(rule);
-    make.Place(c.Picture3, panel, TwipsRect(2556, 3552, 3216, 60));
 
-    c.Original = make.TextBox(
-        "Original",
-        texts::kOriginalPrefix + QString::fromStdString(BuildTexts::Configured().ServiceWebAddress),
-        panel, TwipsRect(120, 4440, 5652, 372));
-    c.Comments1 = make.TextBox("Comments1", QStringLiteral("Comments, Suggestions, Bugs?"), panel,
-                               TwipsRect(120, 4800, 5652, 324));
-
-    c.Picture2 = new PictureBox(PictureBox::Border::Sunken3D, panel);
-    c.Picture2->setObjectName(QStringLiteral("Picture2"));
     c.Picture2->setFont(fonts.cardMarks);
     c.Picture2->SetPicture(ResourcePicture(QStringLiteral(":/zentrova/card-marks.bmp")));
-    make.Place(c.Picture2, panel, TwipsRect(150, 5160, 4335, 780));
 
-    c.Picture1 = new PictureBox(PictureBox::Border::None, panel);
-    c.Picture1->setObjectName(QStringLiteral("Picture1"));
-    make.Place(c.Picture1, panel, TwipsRect(105, 5205, 4725, 540));
-
-    c.PrintReorder = make.Button("PrintReorder", QStringLiteral("&Print"), fonts.regular, panel,
-                                 TwipsRect(4920, 5265, 840, 375));
-    c.Cancel = make.Button("Cancel", QStringLiteral("&Cancel"), fonts.regular, panel,
-                           TwipsRect(4920, 5700, 840, 375));
     // Flat buttons: a plain black edge on white (CommandButton draws them).
     c.PrintReorder->setFlat(true);
     c.Cancel->setFlat(true);
     c.PrintReorder->setDefault(true);
 
-    c.Label10 =
-        make.Label("Label10", QString::fromStdString(BuildTexts::Configured().CopyrightNotice),
-                   fonts.regular, panel, TwipsRect(255, 5925, 4290, 255));
     c.Label10->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 }
 
-void BuildFrameControls(const ControlMaker& make, OrderControls& c) {
-    c.Option1 = make.Option(QStringLiteral("Option1"), QStringLiteral("3.5"), c.Frame1,
-                            TwipsRect(120, 240, 615, 255));
-    c.Option2 = make.Option(QStringLiteral("Option2"), QStringLiteral("5.25"), c.Frame1,
-                            TwipsRect(960, 240, 735, 255));
-    c.Option3 = make.Option(QStringLiteral("Option3"), QStringLiteral("Internet E-Mail "), c.Frame1,
-                            TwipsRect(120, 480, 2052, 372));
+// The made controls, ordered by one column of the table.
+template <typename Earlier>
+std::vector<QWidget*> ControlsBy(const std::vector<ControlRow>& table, Earlier earlier) {
+    std::vector<const ControlRow*> rows;
+    rows.reserve(table.size());
+    for (const ControlRow& row : table) {
+        rows.push_back(&row);
+    }
+    std::stable_sort(rows.begin(), rows.end(), earlier);
+    std::vector<QWidget*> controls;
+    controls.reserve(rows.size());
+    for (const ControlRow* row : rows) {
+        controls.push_back(row->made);
+    }
+    return controls;
+}
 
-    const std::array<QRect, 4> places{TwipsRect(120, 240, 975, 255), TwipsRect(120, 480, 852, 252),
-                                      TwipsRect(960, 240, 852, 252),
-                                      TwipsRect(960, 480, 1215, 255)};
-    const std::array<QString, 4> captions{QStringLiteral("Check"), QStringLiteral("Other"),
-                                          QStringLiteral("VISA"), QStringLiteral("MasterCard")};
-    for (std::size_t index = 0; index < c.Option4.size(); ++index) {
-        c.Option4[index] = make.Option(QStringLiteral("Option4(%1)").arg(index), captions[index],
-                                       c.Frame2, places[index]);
+// Raising from the back leaves the control with the lowest `front` in front; a control is
+// raised among its siblings only, so one pass orders every container.
+void ApplyStackingOrder(const std::vector<ControlRow>& table) {
+    const auto backToFront = [](const ControlRow* a, const ControlRow* b) {
+        return a->front > b->front;
+    };
+    for (QWidget* control : ControlsBy(table, backToFront)) {
+        control->raise();
     }
 }
 
-// Front to back as the window was designed; labels lie on their container's surface, behind
-// every other control of it. Raising from the back leaves the first of each list in front.
-void ApplyStackingOrder(const OrderControls& c) {
-    const std::vector<QWidget*> window{c.Command2, c.Command1, c.CardExp, c.CardNum, c.CardName,
-                                       c.Label3D1, c.Label13,  c.Label11, c.Label12};
-    const std::vector<QWidget*> panel{
-        c.Picture2, c.Frame2,       c.Company,  c.FirstName, c.LastName,  c.CompuserveMem,
-        c.Address,  c.City,         c.State,    c.Zip,       c.DayPhone,  c.FaxPhone,
-        c.Frame1,   c.Text1,        c.Picture3, c.Original,  c.Comments1, c.Cancel,
-        c.Picture1, c.PrintReorder, c.Label10,  c.Label9,    c.Label5,    c.Label1,
-        c.Label6,   c.Label2,       c.Label8,   c.Label7,    c.Label4,    c.Label3};
-    const std::vector<QWidget*> frame2{c.Option4[3], c.Option4[2], c.Option4[1], c.Option4[0]};
-    const std::vector<QWidget*> frame1{c.Option1, c.Option2, c.Option3};
-    for (const std::vector<QWidget*>* list : {&window, &panel, &frame2, &frame1}) {
-        for (auto control = list->rbegin(); control != list->rend(); ++control) {
-            (*control)->raise();
-        }
-    }
-}
-
-// Tab indexes 0 to 45 over all 46 controls; labels, frames and picture boxes never take the
-// focus, so the Tab key visits the others in this order.
-void ApplyTabOrder(const OrderControls& c) {
-    const std::vector<QWidget*> byTabIndex{
-        c.Company,  c.FirstName, c.LastName,   c.CompuserveMem, c.Address,    c.City,
-        c.State,    c.Zip,       c.DayPhone,   c.FaxPhone,      c.Option1,    c.Option2,
-        c.Option3,  c.Text1,     c.Option4[0], c.Option4[1],    c.Option4[2], c.Option4[3],
-        c.CardName, c.CardNum,   c.CardExp,    c.Original,      c.Comments1,  c.PrintReorder,
-        c.Cancel,   c.Label3D1,  c.Picture1,   c.Picture3,      c.Frame1,     c.Label3,
-        c.Label4,   c.Label7,    c.Label8,     c.Label2,        c.Label6,     c.Label1,
-        c.Label5,   c.Frame2,    c.Label9,     c.Picture2,      c.Label12,    c.Label11,
-        c.Label13,  c.Command1,  c.Command2,   c.Label10};
+// Labels, frames and picture boxes never take the focus; the Tab key visits the others.
+void ApplyTabOrder(const std::vector<ControlRow>& table) {
+    const auto byTabIndex = [](const ControlRow* a, const ControlRow* b) {
+        return a->tabIndex < b->tabIndex;
+    };
     QWidget* previous = nullptr;
-    for (QWidget* control : byTabIndex) {
+    for (QWidget* control : ControlsBy(table, byTabIndex)) {
         if (control->focusPolicy() == Qt::NoFocus) {
             continue;
         }
@@ -214,58 +256,8 @@ void ApplyTabOrder(const OrderControls& c) {
     }
 }
 
-void ApplyAccessibleNames(QWidget& window, const OrderControls& c) {
-    const std::vector<std::pair<QWidget*, const char*>> names{
-        {c.Label3D1, "Order details"},
-        {c.CardName, "Name as it appears on the credit card"},
-        {c.CardNum, "Credit card number"},
-        {c.CardExp, "Credit card expiration date"},
-        {c.Label12, "About Zentrova!"},
-        {c.Label11, "Source code offer"},
-        {c.Label13, "Credit card order service"},
-        {c.Command1, "Credit card order service information"},
-        {c.Command2, "Exit"},
-        {c.Company, "Company"},
-        {c.FirstName, "First name"},
-        {c.LastName, "Last name"},
-        {c.CompuserveMem, "CompuServe, AOL, Internet or MCI Mail address"},
-        {c.Address, "Address"},
-        {c.City, "City"},
-        {c.State, "State or country"},
-        {c.Zip, "Zip code"},
-        {c.DayPhone, "Day phone with area code"},
-        {c.FaxPhone, "Fax phone with area code"},
-        {c.Frame1, "Delivery as"},
-        {c.Label5, "Number of copies:"},
-        {c.Text1, "Number of copies"},
-        {c.Label1, "Price"},
-        {c.Label6, "New York sales tax:"},
-        {c.Label2, "Sales tax"},
-        {c.Label8, "Source code:"},
-        {c.Label7, "Source code charge"},
-        {c.Frame2, "Payment method"},
-        {c.Label9, "No C.O.D. orders"},
-        {c.Label4, "Total:"},
-        {c.Label3, "Total"},
-        {c.Picture3, "Rule"},
-        {c.Original, "Note"},
-        {c.Comments1, "Comments, suggestions, bugs"},
-        {c.Picture2, "Accepted credit cards"},
-        {c.Picture1, "Thank-you banner"},
-        {c.PrintReorder, "Print the order form"},
-        {c.Cancel, "Cancel"},
-        {c.Label10, "Copyright notice"},
-        {c.Option1, "Delivery on 3.5 inch diskette"},
-        {c.Option2, "Delivery on 5.25 inch diskette"},
-        {c.Option3, "Delivery by Internet e-mail"},
-        {c.Option4[0], "Pay by check"},
-        {c.Option4[1], "Pay by other means"},
-        {c.Option4[2], "Pay by VISA"},
-        {c.Option4[3], "Pay by MasterCard"},
-    };
-    for (const auto& [control, name] : names) {
-        control->setAccessibleName(QString::fromUtf8(name));
-    }
+// What a screen reader says beyond each control's name.
+void ApplyDescriptions(QWidget& window, const OrderControls& c) {
     window.setAccessibleName(QStringLiteral("Order form"));
     window.setAccessibleDescription(QStringLiteral("Background: a dollar sign"));
     c.Picture2->setAccessibleDescription(
@@ -290,12 +282,12 @@ void LayOutOrderWindow(QWidget& window, const WindowFonts& fonts, OrderControls&
     window.setFont(fonts.window);
 
     const ControlMaker make(fonts);
-    BuildWindowControls(window, fonts, make, controls);
-    BuildPanelControls(fonts, make, controls);
-    BuildFrameControls(make, controls);
-    ApplyStackingOrder(controls);
-    ApplyTabOrder(controls);
-    ApplyAccessibleNames(window, controls);
+    std::vector<ControlRow> table = DesignTable(fonts, make, controls);
+    MakeControls(window, table, controls);
+    ApplyOwnSettings(fonts, controls);
+    ApplyStackingOrder(table);
+    ApplyTabOrder(table);
+    ApplyDescriptions(window, controls);
 }
 
 }  // namespace zentrova::ui
