@@ -36,10 +36,8 @@ std::size_t UnicodeBreakLength(std::string_view text, std::size_t i) {
     return 0;
 }
 
-// A field as it may stand inside one printed line.
-std::string OnOneLine(std::string_view text) {
-    std::string line;
-    line.reserve(text.size());
+// Appends a field as it may stand inside one printed line; it never grows longer than typed.
+void AppendOnOneLine(std::string& line, std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
         if (const std::size_t length = UnicodeBreakLength(text, i); length > 0) {
@@ -56,6 +54,23 @@ std::string OnOneLine(std::string_view text) {
         }
         line.push_back(' ');
     }
+}
+
+// A field as it may stand inside one printed line.
+std::string OnOneLine(std::string_view text) {
+    std::string line;
+    line.reserve(text.size());
+    AppendOnOneLine(line, text);
+    return line;
+}
+
+// A line that ends in a card field: made in one block of memory, since every block a card text
+// passes through is one more copy to zero. The text is never longer than the field.
+std::string CardLine(std::string_view start, std::string_view cardField) {
+    std::string line;
+    line.reserve(start.size() + cardField.size());
+    line.append(start);
+    AppendOnOneLine(line, cardField);
     return line;
 }
 
@@ -139,10 +154,10 @@ std::vector<std::string> BuildOrderFormLines(const OrderDetails& details, const 
     lines.emplace_back();
 
     if (details.PaysByCard()) {
-        lines.push_back(Join({Blanks(18), "Name On Card", Blanks(10), field(details.CardName)}));
-        lines.push_back(Join({Blanks(18), "Card Number:", Blanks(10), field(details.CardNum)}));
+        lines.push_back(CardLine(Blanks(18) + "Name On Card" + Blanks(10), details.CardName));
+        lines.push_back(CardLine(Blanks(18) + "Card Number:" + Blanks(10), details.CardNum));
         lines.push_back(
-            Join({Blanks(18), "Card Expiration Date:", Blanks(1), field(details.CardExp)}));
+            CardLine(Blanks(18) + "Card Expiration Date:" + Blanks(1), details.CardExp));
         lines.emplace_back();
     }
     if (details.Option1) {

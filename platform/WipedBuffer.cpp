@@ -2,6 +2,8 @@
 
 #include <string.h>  // explicit_bzero, which the compiler may not drop as a dead store
 
+#include <QByteArray>
+#include <QString>
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -57,6 +59,15 @@ void Wipe(std::string& text) noexcept {
         explicit_bzero(text.data(), text.size());
     }
     text.clear();
+}
+
+std::string Utf8LeavingNoCopy(const QString& text) {
+    QByteArray utf8 = text.toUtf8();
+    std::string copy(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    if (!utf8.isEmpty()) {
+        explicit_bzero(utf8.data(), static_cast<std::size_t>(utf8.size()));
+    }
+    return copy;
 }
 
 }  // namespace zentrova::platform

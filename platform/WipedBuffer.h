@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+class QString;
+
 namespace zentrova::platform {
 
 // Bytes that carry the card number: every block of memory they lived in is overwritten with
@@ -34,5 +36,9 @@ class WipedBuffer {
 
 // Overwrites the text with zeros, then empties it.
 void Wipe(std::string& text) noexcept;
+
+// The text in UTF-8; the conversion's own buffer is zeroed before it is freed, so that the
+// only copy made is the one returned.
+std::string Utf8LeavingNoCopy(const QString& text);
 
 }  // namespace zentrova::platform

@@ -1,12 +1,34 @@
 // The buffer that holds the printed form grows by hand (to zero each block it leaves): what was
-// appended must come out whole, in order, across every growth.
+// appended must come out whole, in order, across every growth, and no block it gives back, on
+// growing, clearing, moving onto or going away, still holds the card number (FreedMemoryProbe
+// searches every freed block).
 #include <QTest>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/WipedBuffer.h"
+#include "tests/support/FreedMemoryProbe.h"
 
 using zentrova::platform::WipedBuffer;
+using zentrova::testing::FreedMemoryProbe;
+using zentrova::testing::NoneFound;
+
+namespace {
+
+constexpr std::string_view kCardNumber = "4929000012345678";
+constexpr char kCardLine[] = "Card Number:          4929000012345678\n";
+constexpr char kFiller[] = "                                                      ------\n";
+
+// A buffer whose first block holds the card line, grown past that block and more.
+void FillPastSeveralBlocks(WipedBuffer& buffer) {
+    buffer.Append(kCardLine, sizeof kCardLine - 1);
+    for (int line = 0; line < 300; ++line) {
+        buffer.Append(kFiller, sizeof kFiller - 1);
+    }
+}
+
+}  // namespace
 
 class WipedBufferTest : public QObject {
     Q_OBJECT
@@ -14,6 +36,9 @@ class WipedBufferTest : public QObject {
     void keepsEverythingAppendedAcrossGrowth_data();
     void keepsEverythingAppendedAcrossGrowth();
     void clearedAndMovedFromBuffersAreEmpty();
+    void everyBlockGivenBackIsZeroed_data();
+    void everyBlockGivenBackIsZeroed();
+    void wipedTextIsZeroedBeforeItsBlockGoes();
 };
 
 void WipedBufferTest::keepsEverythingAppendedAcrossGrowth_data() {
@@ -57,6 +82,45 @@ void WipedBufferTest::clearedAndMovedFromBuffersAreEmpty() {
     QCOMPARE(moved.Data(), nullptr);
     moved.Append("next");  // usable again after clearing
     QCOMPARE(std::string(moved.Data(), moved.Size()), std::string("next"));
+}
+
+void WipedBufferTest::everyBlockGivenBackIsZeroed_data() {
+    QTest::addColumn<QString>("end");
+    QTest::newRow("grown, then cleared") << QStringLiteral("clear");
+    QTest::newRow("grown, then destroyed") << QStringLiteral("destroy");
+    QTest::newRow("grown, then another buffer moved onto it") << QStringLiteral("move onto");
+}
+
+void WipedBufferTest::everyBlockGivenBackIsZeroed() {
+    QFETCH(QString, end);
+    const FreedMemoryProbe probe({kCardNumber});
+    {
+        WipedBuffer buffer;
+        FillPastSeveralBlocks(buffer);
+        QVERIFY(std::string_view(buffer.Data(), buffer.Size()).find(kCardNumber) !=
+                std::string_view::npos);
+        if (end == QLatin1String("clear")) {
+            buffer.Clear();
+        } else if (end == QLatin1String("move onto")) {
+            WipedBuffer other;
+            other.Append("next");
+            buffer = std::move(other);
+        }
+    }
+    // The first block went when the buffer grew, the last one at the end.
+    QVERIFY(probe.FreedBlocksSearched() >= 2);
+    QVERIFY(NoneFound(probe.FreedBlocksHolding()));
+}
+
+void WipedBufferTest::wipedTextIsZeroedBeforeItsBlockGoes() {
+    const FreedMemoryProbe probe({kCardNumber});
+    {
+        std::string text = "Card Number:          ";
+        text += kCardNumber;
+        zentrova::platform::Wipe(text);
+    }
+    QVERIFY(probe.FreedBlocksSearched() >= 1);
+    QVERIFY(NoneFound(probe.FreedBlocksHolding()));
 }
 
 QTEST_APPLESS_MAIN(WipedBufferTest)

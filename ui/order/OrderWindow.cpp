@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "core/TotalsComputation.h"
+#include "platform/WipedBuffer.h"
 #include "ui/controls/FocusControlTracker.h"
 #include "ui/controls/OptionButton.h"
 #include "ui/controls/PictureBox.h"
@@ -21,8 +22,9 @@
 namespace zentrova::ui {
 namespace {
 
+// The order's texts carry the card: the conversion leaves no copy of its own behind.
 std::string Utf8(const QLineEdit* box) {
-    return box->text().toStdString();
+    return platform::Utf8LeavingNoCopy(box->text());
 }
 
 QString WithoutAccessKeyMark(QString caption) {
