@@ -3,21 +3,30 @@
 
 ZENTROVA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# Everything needed to build, run and test, from Debian 12's archive.
-ZENTROVA_PACKAGES=(
-    cmake ninja-build g++ pkg-config ccache
-    qt6-base-dev libgl-dev libcups2-dev libxcb1-dev libfontconfig-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
+# What building and running the program needs, and nothing else: tools/run installs only these.
+# CUPS and its PDF filter are for the private printer tools/run starts where the machine has none.
+ZENTROVA_RUN_PACKAGES=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev qt6-wayland libgl-dev libcups2-dev libxcb1-dev libfontconfig-dev
     fonts-wine fonts-dejavu-core
+    cups cups-client cups-filters
+)
+
+# Everything needed to build, run and test: the run set, then what the tests, the code checks,
+# the fuzzers and the packaging add. tools/test installs all of it. Add packages at the end.
+ZENTROVA_PACKAGES=(
+    "${ZENTROVA_RUN_PACKAGES[@]}"
+    ccache
+    libgtest-dev libgmock-dev libbenchmark-dev
     # Scripts the window's fonts lack, for the test that the program still finds their glyphs:
     # Chinese and Japanese (5 MB), Devanagari (0.2 MB).
     fonts-wqy-microhei fonts-lohit-deva
-    cups cups-client cups-bsd cups-filters poppler-utils
+    cups-bsd poppler-utils
     xvfb xauth xdotool imagemagick x11-utils
     locales-all clang libclang-rt-14-dev clang-format clang-tidy git python3
     desktop-file-utils appstream lintian dpkg-dev file
     python3-xlib at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi dbus
-    openbox fluxbox xfwm4 xterm wmctrl weston xwayland qt6-wayland
+    openbox fluxbox xfwm4 xterm wmctrl weston xwayland
 )
 
 zentrova_missing_packages() {
@@ -28,6 +37,19 @@ zentrova_missing_packages() {
     done
 }
 
+# The one line that installs the given packages, as a normal user types it on this machine: with
+# sudo where it is installed, else through su, which asks for root's password. The package lists
+# come first (a new machine has none), Recommends stay out as on the root path. "su -" gives
+# root's own PATH, whose /usr/sbin dpkg needs.
+zentrova_install_line() {
+    local packages=$*
+    if command -v sudo >/dev/null; then
+        echo "sudo apt-get update && sudo apt-get install -y --no-install-recommends $packages"
+    else
+        echo "su - -c 'apt-get update && apt-get install -y --no-install-recommends $packages'"
+    fi
+}
+
 # Installs what is missing as root; as anyone else prints the one line to run and fails.
 zentrova_install_packages() {
     local missing
@@ -35,7 +57,7 @@ zentrova_install_packages() {
     [ ${#missing[@]} -eq 0 ] && return 0
     if [ "$(id -u)" -ne 0 ]; then
         echo "Missing Debian packages. Install them with:" >&2
-        echo "  sudo apt-get install -y ${missing[*]}" >&2
+        echo "  $(zentrova_install_line "${missing[@]}")" >&2
         return 1
     fi
     echo "Installing ${missing[*]}"
@@ -44,11 +66,11 @@ zentrova_install_packages() {
     apt-get install -y -q --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# Configures and builds into $1 with the extra CMake arguments that follow. Compiles go through
-# ccache, with paths taken relative to the checkout: the second configuration of tools/test
+# Configures $1 with the extra CMake arguments that follow. Compiles go through ccache where it
+# is installed, with paths taken relative to the checkout: the second configuration of tools/test
 # differs from the normal build only in its generated header of build texts, so nearly all of it
 # comes from the cache, which on a two-core CI machine saves a whole build.
-zentrova_build() {
+zentrova_configure() {
     local build_dir=$1
     shift
     local launcher=()
@@ -57,6 +79,10 @@ zentrova_build() {
     fi
     export CCACHE_BASEDIR=$ZENTROVA_ROOT CCACHE_NOHASHDIR=true
     cmake -S "$ZENTROVA_ROOT" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        "${launcher[@]}" "$@" >/dev/null &&
-        cmake --build "$build_dir" --parallel "$(nproc)"
+        "${launcher[@]}" "$@" >/dev/null
+}
+
+# Configures and builds into $1 with the extra CMake arguments that follow.
+zentrova_build() {
+    zentrova_configure "$@" && cmake --build "$1" --parallel "$(nproc)"
 }
