@@ -25,9 +25,9 @@ const ui::WindowFonts& LoadPicturesAndFonts() {
 
 }  // namespace
 
-OrderProgram::OrderProgram(platform::MessageBoxService& messageBoxes, const platform::Clock& clock,
-                           platform::PrintService& printer)
-    : fonts_(LoadPicturesAndFonts()), serviceWindow_(fonts_) {
+OrderProgram::OrderProgram(const Edition& edition, platform::MessageBoxService& messageBoxes,
+                           const platform::Clock& clock, platform::PrintService& printer)
+    : fonts_(LoadPicturesAndFonts()), serviceWindow_(edition.Texts, fonts_) {
     // The program's own rule below decides when it ends.
     QApplication::setQuitOnLastWindowClosed(false);
     InstallAccessibleWindowRoles();
@@ -41,8 +41,9 @@ OrderProgram::OrderProgram(platform::MessageBoxService& messageBoxes, const plat
     QFont defaultFont = QApplication::font();
     defaultFont.setFamily(fonts_.regular.family());
     QApplication::setFont(defaultFont);
-    window_ = std::make_unique<ui::OrderWindow>(messageBoxes, fonts_);
-    printCommand_ = std::make_unique<print::PrintCommand>(*window_, printer, messageBoxes, clock);
+    window_ = std::make_unique<ui::OrderWindow>(edition, messageBoxes, fonts_);
+    printCommand_ =
+        std::make_unique<print::PrintCommand>(edition, *window_, printer, messageBoxes, clock);
     connect(window_.get(), &ui::OrderWindow::printRequested, this,
             [this] { printCommand_->Click(); });
     connect(window_.get(), &ui::OrderWindow::serviceInfoRequested, &serviceWindow_,

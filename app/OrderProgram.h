@@ -3,6 +3,7 @@
 #include <QObject>
 #include <memory>
 
+#include "core/Edition.h"
 #include "platform/Clock.h"
 #include "platform/MessageBoxService.h"
 #include "platform/PrintService.h"
@@ -13,16 +14,16 @@
 
 namespace zentrova::app {
 
-// The running program, built from the services it is given: its order window, the Print
-// command, the service window, and its lifetime. The program ends at once on "&Exit"; when the
-// order window closes, every hidden window of the program closes with it, and the program ends
-// as soon as none of its windows is left on the screen. (Qt itself would not end it: tool
+// The running program, built from the edition and the services it is given: its order window,
+// the Print command, the service window, and its lifetime. The program ends at once on "&Exit";
+// when the order window closes, every hidden window of the program closes with it, and the program
+// ends as soon as none of its windows is left on the screen. (Qt itself would not end it: tool
 // windows do not count as last windows.)
 class OrderProgram final : public QObject {
     Q_OBJECT
   public:
-    OrderProgram(platform::MessageBoxService& messageBoxes, const platform::Clock& clock,
-                 platform::PrintService& printer);
+    OrderProgram(const Edition& edition, platform::MessageBoxService& messageBoxes,
+                 const platform::Clock& clock, platform::PrintService& printer);
     ~OrderProgram() override;
 
     // Shows the order window, active, with the focus in Company.

@@ -2,6 +2,7 @@
 
 #include "app/OrderProgram.h"
 #include "app/SystemServices.h"
+#include "core/Edition.h"
 #include "platform/CoreDumps.h"
 #include "platform/ProcessStart.h"
 #include "platform/SessionBus.h"
@@ -21,7 +22,10 @@ int main(int argc, char* argv[]) {
     QApplication app(qtArgc, qtArgv);
     zentrova::platform::ForgetWindowSystemChoice();
     zentrova::app::SystemServices services;
-    zentrova::app::OrderProgram program(services.messageBoxes, services.clock, services.printer);
+    // The one place that reads the build options: the rest of the program is given the edition.
+    const zentrova::Edition edition = zentrova::Edition::Configured();
+    zentrova::app::OrderProgram program(edition, services.messageBoxes, services.clock,
+                                        services.printer);
     program.Start();
     return QApplication::exec();
 }

@@ -100,8 +100,9 @@ std::string AmountInColumn62(std::string_view text, std::string_view amount) {
 }  // namespace
 
 std::vector<std::string> BuildOrderFormLines(const OrderDetails& details, const OrderTotals& totals,
-                                             const CalendarDate& today, const BuildTexts& texts,
-                                             const BuildPrices& prices) {
+                                             const CalendarDate& today, const Edition& edition) {
+    const EditionTexts& texts = edition.Texts;
+    const EditionPrices& prices = edition.Prices;
     const auto field = [](const std::string& text) { return OnOneLine(text); };
     const std::string payee = field(texts.PayeeName);
     const std::string rule65 = Blanks(6) + Hyphens(65);

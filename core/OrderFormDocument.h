@@ -3,9 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/BuildPrices.h"
-#include "core/BuildTexts.h"
 #include "core/CalendarDate.h"
+#include "core/Edition.h"
 #include "core/OrderDetails.h"
 #include "core/OrderTotals.h"
 
@@ -23,8 +22,6 @@ namespace zentrova {
 // least one hyphen stays; a percent too long even for that pushes the tax amount to the right
 // rather than cutting any text.
 std::vector<std::string> BuildOrderFormLines(const OrderDetails& details, const OrderTotals& totals,
-                                             const CalendarDate& today,
-                                             const BuildTexts& texts = BuildTexts::Configured(),
-                                             const BuildPrices& prices = BuildPrices::Configured());
+                                             const CalendarDate& today, const Edition& edition);
 
 }  // namespace zentrova

@@ -16,11 +16,11 @@ bool FitsSinglePrecision(double value) {
     return std::fabs(value) <= static_cast<double>(std::numeric_limits<float>::max());
 }
 
-double UnitPrice(const BuildPrices& prices) {
+double UnitPrice(const EditionPrices& prices) {
     return static_cast<double>(prices.UnitPriceCents) / 100.0;
 }
 
-float SourceCodePrice(const BuildPrices& prices) {
+float SourceCodePrice(const EditionPrices& prices) {
     return static_cast<float>(static_cast<double>(prices.SourceCodePriceCents) / 100.0);
 }
 
@@ -29,7 +29,7 @@ float SourceCodePrice(const BuildPrices& prices) {
 // up (away from zero), as tax tables do. Worked in double precision, which holds the price in
 // cents times the percent in hundredths exactly below 2^53 (a price of $900 billion at 1%), so
 // that a half cent is told exactly; then stored in single precision, or nullopt beyond it.
-std::optional<float> SalesTax(float price, const BuildPrices& prices) {
+std::optional<float> SalesTax(float price, const EditionPrices& prices) {
     const double priceCents = std::round(static_cast<double>(price) * 100.0);
     const double taxCents =
         std::round(priceCents * static_cast<double>(prices.SalesTaxPercentHundredths) / 10000.0);
@@ -49,7 +49,7 @@ double ReadBackAmount(std::string text) {
 
 // Every amount the computation can reach stays finite in single precision, whatever the
 // answers; checked before anything is asked or written so that no label is left half done.
-bool AmountsInRange(double copies, const BuildPrices& prices) {
+bool AmountsInRange(double copies, const EditionPrices& prices) {
     const double priceExact = copies * UnitPrice(prices);
     if (!FitsSinglePrecision(copies) || !FitsSinglePrecision(priceExact)) {
         return false;
@@ -59,7 +59,7 @@ bool AmountsInRange(double copies, const BuildPrices& prices) {
     return tax && std::isfinite(std::fabs(price) + std::fabs(*tax) + SourceCodePrice(prices));
 }
 
-float SourceCodeCharge(bool buysSourceCode, const BuildPrices& prices) {
+float SourceCodeCharge(bool buysSourceCode, const EditionPrices& prices) {
     return buysSourceCode ? SourceCodePrice(prices) : 0.0f;
 }
 
@@ -79,7 +79,7 @@ class FixedAnswers final : public TotalsDialogue {
 }  // namespace
 
 TotalsResult ComputeTotals(std::string_view copiesText, TotalsDialogue& dialogue,
-                           const BuildPrices& prices) {
+                           const EditionPrices& prices) {
     TotalsResult result;
     const double copiesRead = ReadNumber(copiesText);
     if (!AmountsInRange(copiesRead, prices)) {
@@ -111,7 +111,7 @@ TotalsResult ComputeTotals(std::string_view copiesText, TotalsDialogue& dialogue
 }
 
 TotalsResult ComputeTotals(std::string_view copiesText, bool livesInNewYork, bool buysSourceCode,
-                           const BuildPrices& prices) {
+                           const EditionPrices& prices) {
     FixedAnswers answers(livesInNewYork, buysSourceCode);
     return ComputeTotals(copiesText, answers, prices);
 }

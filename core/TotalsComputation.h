@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/BuildPrices.h"
+#include "core/EditionPrices.h"
 #include "core/OrderTotals.h"
 #include "core/TotalsDialogue.h"
 
@@ -25,10 +25,10 @@ struct TotalsResult {
 // is asked after the price and the source-code question after the tax. The total adds the tax
 // as read back from its label's text.
 TotalsResult ComputeTotals(std::string_view copiesText, TotalsDialogue& dialogue,
-                           const BuildPrices& prices = BuildPrices::Configured());
+                           const EditionPrices& prices);
 
 // The same with both answers given up front.
 TotalsResult ComputeTotals(std::string_view copiesText, bool livesInNewYork, bool buysSourceCode,
-                           const BuildPrices& prices = BuildPrices::Configured());
+                           const EditionPrices& prices);
 
 }  // namespace zentrova

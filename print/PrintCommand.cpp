@@ -75,7 +75,7 @@ void PrintCommand::PrintOrderForm() {
     view_.PaintNow();
 
     OrderCopies order{view_.TakeOrderDetails(), view_.TakeOrderTotals(), {}};
-    order.lines = BuildOrderFormLines(order.details, order.totals, clock_.Today());
+    order.lines = BuildOrderFormLines(order.details, order.totals, clock_.Today(), edition_);
 
     for (const std::string& line : order.lines) {
         if (!line.empty()) {

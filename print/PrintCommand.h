@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Edition.h"
 #include "platform/Clock.h"
 #include "platform/MessageBoxService.h"
 #include "platform/PrintService.h"
@@ -18,15 +19,20 @@ class PrintCommand {
     static constexpr const char* kCloseCaption = "&Close";
     static constexpr const char* kFailureTitle = "Unable To Print, Please Check Your Printer";
 
-    PrintCommand(OrderFormView& view, platform::PrintService& printer,
+    PrintCommand(const Edition& edition, OrderFormView& view, platform::PrintService& printer,
                  platform::MessageBoxService& messageBoxes, const platform::Clock& clock)
-        : view_(view), printer_(printer), messageBoxes_(messageBoxes), clock_(clock) {}
+        : edition_(edition),
+          view_(view),
+          printer_(printer),
+          messageBoxes_(messageBoxes),
+          clock_(clock) {}
 
     void Click();
 
   private:
     void PrintOrderForm();
 
+    const Edition edition_;  // the form prints its texts and prices
     OrderFormView& view_;
     platform::PrintService& printer_;
     platform::MessageBoxService& messageBoxes_;

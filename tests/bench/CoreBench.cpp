@@ -4,26 +4,29 @@
 
 #include "core/OrderFormDocument.h"
 #include "core/TotalsComputation.h"
+#include "tests/support/Editions.h"
 #include "tests/support/OrderSamples.h"
 
 namespace zentrova {
 namespace {
 
 void BM_ComputeTotals(benchmark::State& state) {
-    const OrderDetails order = testing::VisaOrder();
+    const Edition& edition = testing::FreeEdition();
+    const OrderDetails order = testing::VisaOrder(edition);
     for (auto _ : state) {
-        TotalsResult result = ComputeTotals(order.Text1, true, true);
+        TotalsResult result = ComputeTotals(order.Text1, true, true, edition.Prices);
         benchmark::DoNotOptimize(result);
     }
 }
 BENCHMARK(BM_ComputeTotals)->Unit(benchmark::kNanosecond);
 
 void BM_BuildOrderFormLines(benchmark::State& state) {
-    const OrderDetails order = testing::VisaOrder();
-    const OrderTotals totals = ComputeTotals(order.Text1, true, true).totals;
+    const Edition& edition = testing::FreeEdition();
+    const OrderDetails order = testing::VisaOrder(edition);
+    const OrderTotals totals = ComputeTotals(order.Text1, true, true, edition.Prices).totals;
     const CalendarDate today{2026, 12, 22};
     for (auto _ : state) {
-        std::vector<std::string> lines = BuildOrderFormLines(order, totals, today);
+        std::vector<std::string> lines = BuildOrderFormLines(order, totals, today, edition);
         benchmark::DoNotOptimize(lines);
     }
 }

@@ -15,10 +15,10 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-const BuildTexts kTexts{"Acme Payee",
-                        {"1 Example Road", "Exampleville, NY 10001", "USA"},
-                        "www.service.example.com",
-                        "Copyright Acme"};
+const EditionTexts kTexts{"Acme Payee",
+                          {"1 Example Road", "Exampleville, NY 10001", "USA"},
+                          "www.service.example.com",
+                          "Copyright Acme"};
 const CalendarDate kMarch13th1998{1998, 3, 13};
 
 OrderDetails StartingOrder() {
@@ -28,7 +28,7 @@ OrderDetails StartingOrder() {
 const OrderTotals kComputed{"$0.00", "    0.00", "    25.00", "$25.00"};
 
 Lines Build(const OrderDetails& details, const OrderTotals& totals = {}) {
-    return BuildOrderFormLines(details, totals, kMarch13th1998, kTexts, BuildPrices{});
+    return BuildOrderFormLines(details, totals, kMarch13th1998, Edition{kTexts, EditionPrices{}});
 }
 
 std::string Blanks(std::size_t n) {
@@ -240,10 +240,11 @@ TEST(OrderFormDocument, TextsWithLineBreaksKeepTheLayout) {
 }
 
 TEST(OrderFormDocument, BuildTextsStandWhereTheyBelong) {
-    BuildTexts texts = kTexts;
+    EditionTexts texts = kTexts;
     texts.PayeeName = "Other Payee";
     texts.ServiceWebAddress = "www.other.example.org";
-    const Lines lines = BuildOrderFormLines(StartingOrder(), {}, kMarch13th1998, texts);
+    const Lines lines =
+        BuildOrderFormLines(StartingOrder(), {}, kMarch13th1998, Edition{texts, {}});
     EXPECT_EQ(lines[5], Blanks(6) + "payable to Other Payee & remit to:");
     EXPECT_EQ(lines[7], Blanks(29) + "Other Payee");
     EXPECT_EQ(lines[47], "Order On-Line at: www.other.example.org");

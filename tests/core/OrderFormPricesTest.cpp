@@ -13,10 +13,10 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-const BuildTexts kTexts{"Acme Payee",
-                        {"1 Example Road", "Exampleville, NY 10001", "USA"},
-                        "www.service.example.com",
-                        "Copyright Acme"};
+const EditionTexts kTexts{"Acme Payee",
+                          {"1 Example Road", "Exampleville, NY 10001", "USA"},
+                          "www.service.example.com",
+                          "Copyright Acme"};
 
 std::string Blanks(std::size_t n) {
     return std::string(n, ' ');
@@ -26,15 +26,16 @@ std::string Hyphens(std::size_t n) {
 }
 
 // Lines 16 to 20 of the form for one order.
-Lines FeeLines(const BuildPrices& prices, const std::string& copies, const OrderTotals& totals) {
+Lines FeeLines(const EditionPrices& prices, const std::string& copies, const OrderTotals& totals) {
     OrderDetails details;
     details.Text1 = copies;
-    const Lines lines = BuildOrderFormLines(details, totals, {1998, 3, 13}, kTexts, prices);
+    const Lines lines =
+        BuildOrderFormLines(details, totals, {1998, 3, 13}, Edition{kTexts, prices});
     return Lines(lines.begin() + 15, lines.begin() + 20);
 }
 
 TEST(OrderFormPrices, AnAuthorsPricesStandInTheFeeLines) {
-    const BuildPrices prices{
+    const EditionPrices prices{
         .UnitPriceCents = 1995, .SourceCodePriceCents = 1995, .SalesTaxPercentHundredths = 750};
     const Lines lines = FeeLines(prices, "3", {"$59.85", "    4.49", "    19.95", "$84.29"});
     const Lines expected = {
@@ -48,9 +49,9 @@ TEST(OrderFormPrices, AnAuthorsPricesStandInTheFeeLines) {
 }
 
 TEST(OrderFormPrices, ThousandsInThePricesAndAmounts) {
-    const BuildPrices prices{.UnitPriceCents = 123456,
-                             .SourceCodePriceCents = 1250000,
-                             .SalesTaxPercentHundredths = 1000};
+    const EditionPrices prices{.UnitPriceCents = 123456,
+                               .SourceCodePriceCents = 1250000,
+                               .SalesTaxPercentHundredths = 1000};
     const Lines lines =
         FeeLines(prices, "1,000", {"$1,234.56", "    123.46", "    12,500.00", "$13,858.02"});
     const Lines expected = {
@@ -80,9 +81,9 @@ class PercentWidthTest : public ::testing::TestWithParam<PercentCase> {};
 // down to one; a percent longer still keeps that one hyphen and pushes the tax to the right.
 TEST_P(PercentWidthTest, TheAmountsKeepTheirColumns) {
     const PercentCase& c = GetParam();
-    const BuildPrices prices{.UnitPriceCents = 999999999999999,
-                             .SourceCodePriceCents = 99999999999999999,
-                             .SalesTaxPercentHundredths = c.percentHundredths};
+    const EditionPrices prices{.UnitPriceCents = 999999999999999,
+                               .SourceCodePriceCents = 99999999999999999,
+                               .SalesTaxPercentHundredths = c.percentHundredths};
     const OrderTotals totals{"$1.00", "    2.00", "    3.00", "$4.00"};
     const Lines lines = FeeLines(prices, "12", totals);
 

@@ -18,14 +18,14 @@ using ::testing::ElementsAre;
 using zentrova::testing::RecordingDialogue;
 
 // The prices a build has when no option is set: nothing per copy, $25 for the source code, 8.00%.
-const BuildPrices kDefaultPrices{};
+const EditionPrices kDefaultPrices{};
 
 struct TotalsCase {
     std::string copies;
     bool livesInNewYork;
     bool buysSourceCode;
     OrderTotals expected;
-    BuildPrices prices = kDefaultPrices;
+    EditionPrices prices = kDefaultPrices;
 };
 
 void PrintTo(const TotalsCase& c, std::ostream* os) {
@@ -82,10 +82,10 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeCase{"-3.4028235e38", TotalsOutcome::CopiesOutOfRange}));
 
 // An author's build: $19.95 a copy and for the source code, 7.50% tax.
-const BuildPrices kAuthorPrices{
+const EditionPrices kAuthorPrices{
     .UnitPriceCents = 1995, .SourceCodePriceCents = 1995, .SalesTaxPercentHundredths = 750};
 // Prices that put the tax on a half cent or just beside one.
-constexpr BuildPrices Prices(std::int64_t unitCents, std::int64_t percentHundredths) {
+constexpr EditionPrices Prices(std::int64_t unitCents, std::int64_t percentHundredths) {
     return {.UnitPriceCents = unitCents,
             .SourceCodePriceCents = 2500,
             .SalesTaxPercentHundredths = percentHundredths};
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ComputeTotals, AmountsBeyondSinglePrecisionAskNothingAndWriteNothing) {
     struct Case {
         const char* copies;
-        BuildPrices prices;
+        EditionPrices prices;
     };
     // 1.6e38 copies at $2.00 cost 3.2e38, which single precision holds, but with 8% tax the total
     // would not fit; that counts whatever the answers, so nothing is asked. At 300% the tax itself

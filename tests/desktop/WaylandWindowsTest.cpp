@@ -7,6 +7,7 @@
 
 #include "app/OrderProgram.h"
 #include "app/SystemServices.h"
+#include "tests/support/Editions.h"
 #include "tests/support/ExpectedDialog.h"
 #include "tests/support/WindowDriving.h"
 
@@ -14,6 +15,7 @@ using zentrova::app::OrderProgram;
 using zentrova::app::SystemServices;
 using zentrova::testing::ExpectedDialog;
 using zentrova::testing::Find;
+using zentrova::testing::FreeEdition;
 using zentrova::testing::Press;
 using zentrova::testing::TabTo;
 using zentrova::testing::Type;
@@ -37,7 +39,7 @@ void WaylandWindowsTest::initTestCase() {
 
 void WaylandWindowsTest::bothWindowsAppear() {
     SystemServices services;
-    OrderProgram program(services.messageBoxes, services.clock, services.printer);
+    OrderProgram program(FreeEdition(), services.messageBoxes, services.clock, services.printer);
     program.Start();
     QVERIFY(QTest::qWaitForWindowExposed(&program.Window(), 10000));
     QCOMPARE(program.Window().size(), QSize(561, 420));
@@ -73,7 +75,7 @@ void WaylandWindowsTest::everyMessageBoxAppears() {
     qputenv("CUPS_SERVER", "/nonexistent/zentrova-no-cups.sock");
 
     SystemServices services;
-    OrderProgram program(services.messageBoxes, services.clock, services.printer);
+    OrderProgram program(FreeEdition(), services.messageBoxes, services.clock, services.printer);
     program.Start();
     QVERIFY(QTest::qWaitForWindowExposed(&program.Window(), 10000));
     // The compositor gives the new window the keyboard (weston has a seat here).

@@ -18,6 +18,7 @@
 #include "core/NumberReader.h"
 #include "core/TotalsComputation.h"
 #include "tests/fuzz/FuzzCheck.h"
+#include "tests/support/Editions.h"
 #include "tests/support/RecordingDialogue.h"
 
 namespace zentrova::fuzz {
@@ -90,7 +91,7 @@ std::optional<float> ModelTax(const std::string& priceLabel, long long percentHu
 // The four labels by the rules, or nothing when the copies number or an amount made from it lies
 // beyond single precision.
 std::optional<OrderTotals> ModelTotals(double copies, bool livesInNewYork, bool buysSourceCode,
-                                       const BuildPrices& prices) {
+                                       const EditionPrices& prices) {
     if (!(std::fabs(copies) <= static_cast<double>(FLT_MAX))) return std::nullopt;
     const double unitPrice = static_cast<double>(prices.UnitPriceCents) / 100.0;
     const double priceExact = copies * unitPrice;  // formed in double precision
@@ -115,7 +116,7 @@ std::optional<OrderTotals> ModelTotals(double copies, bool livesInNewYork, bool 
 }
 
 std::string Describe(std::string_view copiesText, bool livesInNewYork, bool buysSourceCode,
-                     const BuildPrices& prices, const TotalsResult& result) {
+                     const EditionPrices& prices, const TotalsResult& result) {
     const OrderTotals& t = result.totals;
     return "ComputeTotals(" + Quoted(copiesText) + ", New York " + (livesInNewYork ? "Yes" : "No") +
            ", source code " + (buysSourceCode ? "Yes" : "No") + ", prices " +
@@ -134,7 +135,7 @@ std::string Joined(const std::vector<std::string>& events) {
 }
 
 void CheckTotals(std::string_view copiesText, bool livesInNewYork, bool buysSourceCode,
-                 const BuildPrices& prices) {
+                 const EditionPrices& prices) {
     RecordingDialogue dialogue(livesInNewYork, buysSourceCode);
     const TotalsResult result = ComputeTotals(copiesText, dialogue, prices);
     const std::string what = Describe(copiesText, livesInNewYork, buysSourceCode, prices, result);
@@ -184,9 +185,9 @@ constexpr long long kLargestHundredths = 99'999'999'999'999'999;
 
 // Up to three numbers after the copies text, each after a '|': the unit price, the source-code
 // price and the tax percent in hundredths (limited to what a build option takes); what is missing
-// stays the build's.
-BuildPrices ParsePrices(std::string_view text) {
-    BuildPrices prices = BuildPrices::Configured();
+// stays the free edition's.
+EditionPrices ParsePrices(std::string_view text) {
+    EditionPrices prices = testing::FreeEdition().Prices;
     for (std::int64_t* price : {&prices.UnitPriceCents, &prices.SourceCodePriceCents,
                                 &prices.SalesTaxPercentHundredths}) {
         if (text.empty()) {

@@ -11,6 +11,7 @@
 
 #include "core/OrderFormDocument.h"
 #include "tests/fuzz/FuzzCheck.h"
+#include "tests/support/Editions.h"
 
 namespace zentrova::fuzz {
 namespace {
@@ -19,8 +20,7 @@ struct FuzzOrder {
     OrderDetails details;
     OrderTotals totals;
     CalendarDate today;
-    BuildTexts texts = BuildTexts::Configured();
-    BuildPrices prices = BuildPrices::Configured();
+    Edition edition = testing::FreeEdition();
 };
 
 // The largest price or percent a build option takes, in hundredths.
@@ -29,8 +29,8 @@ constexpr std::int64_t kLargestHundredths = 99'999'999'999'999'999;
 // Reads up to three numbers "year-month-day" from the date field; what is missing stays
 // 1970-01-01. Up to three more numbers after them are the unit price, the source-code price and
 // the tax percent in hundredths (each limited to what a build option takes); what is missing
-// stays the build's.
-CalendarDate ParseDate(std::string_view text, BuildPrices& prices) {
+// stays the free edition's.
+CalendarDate ParseDate(std::string_view text, EditionPrices& prices) {
     CalendarDate date;
     const char* pos = text.data();
     const char* const end = text.data() + text.size();
@@ -91,7 +91,7 @@ FuzzOrder ParseOrder(std::string_view input) {
     d.Option2 = has('2');
     d.Option3 = has('3');
     d.Option4 = {has('C'), has('O'), has('V'), has('M')};
-    order.today = ParseDate(field(1), order.prices);
+    order.today = ParseDate(field(1), order.edition.Prices);
 
     std::string* const texts[] = {&d.Company,
                                   &d.FirstName,
@@ -118,11 +118,11 @@ FuzzOrder ParseOrder(std::string_view input) {
         *text = field(index++);
     }
     if (fields.size() > index) {
-        order.texts.PayeeName = field(index++);
-        for (std::string& line : order.texts.PayeeAddressLines) {
+        order.edition.Texts.PayeeName = field(index++);
+        for (std::string& line : order.edition.Texts.PayeeAddressLines) {
             line = field(index++);
         }
-        order.texts.ServiceWebAddress = field(index++);
+        order.edition.Texts.ServiceWebAddress = field(index++);
     }
     return order;
 }
@@ -206,15 +206,15 @@ std::vector<ExpectedLine> ExpectedForm(const FuzzOrder& order) {
     const std::string rule = Blanks(6) + Hyphens(65);
     const std::string shortRule = Blanks(64) + Hyphens(6);
     const std::string mark = "( X )";
-    const std::string payee = f(order.texts.PayeeName);
+    const std::string payee = f(order.edition.Texts.PayeeName);
     const bool card = d.Option4[2] || d.Option4[3];
     const std::string month = std::to_string(100 + order.today.month % 100).substr(1);
     const std::string day = std::to_string(100 + order.today.day % 100).substr(1);
     const std::string year = std::to_string(100 + (order.today.year % 100 + 100) % 100).substr(1);
     // The tax amount starts in column 62 after at least one hyphen.
     const std::string taxText = Blanks(12) + "New York State residents add " +
-                                PlainText(order.prices.SalesTaxPercentHundredths) + "% sales tax" +
-                                Blanks(1);
+                                PlainText(order.edition.Prices.SalesTaxPercentHundredths) +
+                                "% sales tax" + Blanks(1);
 
     struct Row {
         int number;
@@ -234,16 +234,16 @@ std::vector<ExpectedLine> ExpectedForm(const FuzzOrder& order) {
         {6, true, false, Blanks(6) + "payable to " + payee + " & remit to:"},
         {7, true, true, ""},
         {8, true, false, Blanks(29) + payee},
-        {9, true, false, Blanks(29) + f(order.texts.PayeeAddressLines[0])},
-        {10, true, false, Blanks(29) + f(order.texts.PayeeAddressLines[1])},
-        {11, true, false, Blanks(29) + f(order.texts.PayeeAddressLines[2])},
+        {9, true, false, Blanks(29) + f(order.edition.Texts.PayeeAddressLines[0])},
+        {10, true, false, Blanks(29) + f(order.edition.Texts.PayeeAddressLines[1])},
+        {11, true, false, Blanks(29) + f(order.edition.Texts.PayeeAddressLines[2])},
         {12, true, true, ""},
         {13, true, true, rule},
         {14, true, true, Blanks(6) + "Zentrova! REGISTRATION FEE:"},
         {15, true, true, ""},
         {16, true, false,
          Blanks(10) + "Quantity:" + Blanks(1) + f(d.Text1) + Blanks(1) + "copies at " +
-             DollarsText(order.prices.UnitPriceCents) + " (U.S.) per copy" + Blanks(1) +
+             DollarsText(order.edition.Prices.UnitPriceCents) + " (U.S.) per copy" + Blanks(1) +
              Hyphens(6) + Blanks(4) + f(t.Label1)},
         {17, true, false,
          taxText + Hyphens(taxText.size() < 60 ? 61 - taxText.size() : 1) + f(t.Label2)},
@@ -289,7 +289,7 @@ std::vector<ExpectedLine> ExpectedForm(const FuzzOrder& order) {
         {56, true, true, Blanks(6) + "Purchaser's Printed Name:" + Blanks(1) + Underscores(38)},
         {57, true, true, ""},
         {58, true, true, Blanks(21) + "Signature:" + Blanks(1) + Underscores(38)},
-        {59, true, false, "Order On-Line at: " + f(order.texts.ServiceWebAddress)},
+        {59, true, false, "Order On-Line at: " + f(order.edition.Texts.ServiceWebAddress)},
         {60, true, true, ""},
     };
     std::vector<ExpectedLine> lines;
@@ -314,7 +314,7 @@ std::size_t ExpectedLineCount(const OrderDetails& d) {
 void CheckForm(std::string_view input) {
     const FuzzOrder order = ParseOrder(input);
     const std::vector<std::string> lines =
-        BuildOrderFormLines(order.details, order.totals, order.today, order.texts, order.prices);
+        BuildOrderFormLines(order.details, order.totals, order.today, order.edition);
     const std::string what = "order " + Quoted(input);
 
     const std::size_t expectedCount = ExpectedLineCount(order.details);

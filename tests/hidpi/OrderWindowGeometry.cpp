@@ -11,11 +11,13 @@
 #include "app/OrderProgram.h"
 #include "app/SystemServices.h"
 #include "tests/hidpi/WrappedText.h"
+#include "tests/support/Editions.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     zentrova::app::SystemServices services;
-    zentrova::app::OrderProgram program(services.messageBoxes, services.clock, services.printer);
+    zentrova::app::OrderProgram program(zentrova::testing::FreeEdition(), services.messageBoxes,
+                                        services.clock, services.printer);
     program.Start();
     QWidget& window = program.Window();
     if (!QTest::qWaitForWindowExposed(&window)) {

@@ -18,9 +18,11 @@
 #include "app/OrderProgram.h"
 #include "app/SystemServices.h"
 #include "tests/hidpi/WrappedText.h"
+#include "tests/support/Editions.h"
 
 using zentrova::app::OrderProgram;
 using zentrova::app::SystemServices;
+using zentrova::testing::FreeEdition;
 using zentrova::testing::WrappedLineCount;
 using zentrova::testing::WrappedTextBox;
 
@@ -176,8 +178,8 @@ void OrderWindowScale2Test::initTestCase() {
     QVERIFY(!scaleOne_.isEmpty());
 
     QApplication::setCursorFlashTime(0);  // a text cursor that stays put on both pictures
-    program_ =
-        std::make_unique<OrderProgram>(services_.messageBoxes, services_.clock, services_.printer);
+    program_ = std::make_unique<OrderProgram>(FreeEdition(), services_.messageBoxes,
+                                              services_.clock, services_.printer);
     program_->Start();
     window_ = &program_->Window();
     QVERIFY(QTest::qWaitForWindowActive(window_));

@@ -15,6 +15,7 @@
 #include "print/PrintFailureText.h"
 #include "tests/print/PrivateCups.h"
 #include "tests/print/StallingRelay.h"
+#include "tests/support/Editions.h"
 #include "tests/support/OrderSamples.h"
 
 using zentrova::platform::CupsPrintService;
@@ -30,7 +31,8 @@ namespace {
 const QString kTitle = QStringLiteral("Zentrova! Order Form");
 
 std::vector<std::string> VisaOrderLines() {
-    return zentrova::BuildOrderFormLines(VisaOrder(), VisaOrderTotals(), kPrintDay);
+    return zentrova::BuildOrderFormLines(VisaOrder(FreeEdition()), VisaOrderTotals(FreeEdition()),
+                                         kPrintDay, FreeEdition());
 }
 
 // Sends the lines as the Print command does: text, then the end of its line.

@@ -19,6 +19,7 @@
 #include "platform/SystemClock.h"
 #include "tests/print/PrivateCups.h"
 #include "tests/print/StepLog.h"
+#include "tests/support/Editions.h"
 #include "tests/support/ScriptedMessageBox.h"
 #include "tests/support/WindowDriving.h"
 #include "ui/controls/PictureBox.h"
@@ -44,7 +45,7 @@ struct OrderPrinting {
     ScriptedMessageBox boxes;
     CupsPrintService printer;
     zentrova::platform::SystemClock clock;
-    zentrova::app::OrderProgram program{boxes, clock, printer};
+    zentrova::app::OrderProgram program{FreeEdition(), boxes, clock, printer};
     OrderWindow& window = program.Window();
 };
 
@@ -124,8 +125,10 @@ void OrderWindowPrintTest::wholeVisaOrderTypedAndPrinted() {
     const int before = NewestJobId(MainServer());
     Press(Qt::Key_Return);  // Enter in a text box presses Print
 
-    const OrderTotals shown = zentrova::ComputeTotals(expected.Text1, true, true).totals;
-    const std::vector<std::string> lines = zentrova::BuildOrderFormLines(expected, shown, Today());
+    const OrderTotals shown =
+        zentrova::ComputeTotals(expected.Text1, true, true, FreeEdition().Prices).totals;
+    const std::vector<std::string> lines =
+        zentrova::BuildOrderFormLines(expected, shown, Today(), FreeEdition());
     QCOMPARE(lines.size(), size_t(55));
     std::vector<JobRecord> jobs = JobsAfter(MainServer(), before);
     QCOMPARE(jobs.size(), size_t(1));

@@ -16,6 +16,7 @@
 #include "tests/print/PrintServiceSpy.h"
 #include "tests/print/PrivateCups.h"
 #include "tests/print/StepLog.h"
+#include "tests/support/Editions.h"
 #include "tests/support/ExpectedDialog.h"
 #include "tests/support/FixedClock.h"
 #include "tests/support/OrderSamples.h"
@@ -35,7 +36,8 @@ const QString kFailureTitle = QStringLiteral("Unable To Print, Please Check Your
 const QString kTitle = QStringLiteral("Zentrova! Order Form");
 
 struct Press {
-    explicit Press(OrderDetails details = VisaOrder(), OrderTotals totals = VisaOrderTotals())
+    explicit Press(OrderDetails details = VisaOrder(FreeEdition()),
+                   OrderTotals totals = VisaOrderTotals(FreeEdition()))
         : view(log, std::move(details), std::move(totals)) {}
 
     void Click() { command.Click(); }
@@ -46,11 +48,12 @@ struct Press {
     PrintServiceSpy spy{log, printer};
     ScriptedMessageBox boxes;
     FixedClock clock{kPrintDay};
-    PrintCommand command{view, spy, boxes, clock};
+    PrintCommand command{FreeEdition(), view, spy, boxes, clock};
 };
 
 QByteArray VisaOrderDocument() {
-    return DocumentBytes(zentrova::BuildOrderFormLines(VisaOrder(), VisaOrderTotals(), kPrintDay));
+    return DocumentBytes(zentrova::BuildOrderFormLines(
+        VisaOrder(FreeEdition()), VisaOrderTotals(FreeEdition()), kPrintDay, FreeEdition()));
 }
 
 enum class Trouble { RejectingQueue, NoServer, NoDefault, SendingFails };
@@ -122,7 +125,7 @@ void PrintCommandCupsTest::twoPressesGiveTwoJobs() {
 }
 
 void PrintCommandCupsTest::amountsNeverComputedPrintEmpty() {
-    OrderDetails order = VisaOrder();
+    OrderDetails order = VisaOrder(FreeEdition());
     order.Text1.clear();
     const int before = NewestJobId(MainServer());
     Press press(order, OrderTotals{});
@@ -131,9 +134,9 @@ void PrintCommandCupsTest::amountsNeverComputedPrintEmpty() {
     const std::vector<JobRecord> jobs = JobsAfter(MainServer(), before);
     QCOMPARE(jobs.size(), size_t(1));
     const QList<QByteArray> lines = KeptDocument(MainServer(), jobs[0].id).split('\n');
-    QCOMPARE(lines[15],
-             QByteArray(10, ' ') + "Quantity: " + QByteArray::fromStdString(PerCopyText()));
-    QCOMPARE(lines[16], QByteArray::fromStdString(TaxLineBeforeAmount()));
+    QCOMPARE(lines[15], QByteArray(10, ' ') + "Quantity: " +
+                            QByteArray::fromStdString(PerCopyText(FreeEdition().Prices)));
+    QCOMPARE(lines[16], QByteArray::fromStdString(TaxLineBeforeAmount(FreeEdition().Prices)));
     QCOMPARE(lines[17], QByteArray(10, ' ') + "Source Code " + QByteArray(39, '-'));
     QCOMPARE(lines[19], QByteArray(10, ' ') + "TOTAL " + QByteArray(44, '-') + "   ");
 }
@@ -244,12 +247,12 @@ void PrintCommandCupsTest::printWorksOnceTheQueueAcceptsAgain() {
 void PrintCommandCupsTest::failureBoxIsARealMessageBox() {
     UseServer(NoServerSocket());
     StepLog log;
-    FakeOrderFormView view(log, VisaOrder(), VisaOrderTotals());
+    FakeOrderFormView view(log, VisaOrder(FreeEdition()), VisaOrderTotals(FreeEdition()));
     view.Window()->show();
     CupsPrintService printer;
     zentrova::platform::QtMessageBoxService boxes;
     FixedClock clock{kPrintDay};
-    PrintCommand command{view, printer, boxes, clock};
+    PrintCommand command{FreeEdition(), view, printer, boxes, clock};
 
     bool hourglassWhileOpen = false;
     {

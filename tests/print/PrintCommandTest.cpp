@@ -11,6 +11,7 @@
 #include "tests/print/PrivateCups.h"
 #include "tests/print/RecordingPrintService.h"
 #include "tests/print/StepLog.h"
+#include "tests/support/Editions.h"
 #include "tests/support/FixedClock.h"
 #include "tests/support/OrderSamples.h"
 #include "tests/support/ScriptedMessageBox.h"
@@ -34,7 +35,8 @@ const QString kBannerStep = QStringLiteral("DrawBanner THANKS for your Order! 18
 
 // One press of Print with everything it works on.
 struct Press {
-    explicit Press(OrderDetails details = VisaOrder(), OrderTotals totals = VisaOrderTotals())
+    explicit Press(OrderDetails details = VisaOrder(FreeEdition()),
+                   OrderTotals totals = VisaOrderTotals(FreeEdition()))
         : view(log, std::move(details), std::move(totals)), printer(log) {}
 
     void Click() { command.Click(); }
@@ -44,7 +46,7 @@ struct Press {
     RecordingPrintService printer;
     ScriptedMessageBox boxes;
     FixedClock clock{kPrintDay};
-    PrintCommand command{view, printer, boxes, clock};
+    PrintCommand command{FreeEdition(), view, printer, boxes, clock};
 };
 
 // The calls that send these lines: a text on its line unless the line is empty, then the end
@@ -104,8 +106,8 @@ void PrintCommandTest::stepsRunInOrderUnderTheHourglass() {
     Press press;
     press.Click();
 
-    const std::vector<std::string> lines =
-        zentrova::BuildOrderFormLines(VisaOrder(), VisaOrderTotals(), kPrintDay);
+    const std::vector<std::string> lines = zentrova::BuildOrderFormLines(
+        VisaOrder(FreeEdition()), VisaOrderTotals(FreeEdition()), kPrintDay, FreeEdition());
     const QStringList expected =
         QStringList{QStringLiteral("HideCardMarks"), kBannerStep, QStringLiteral("PaintNow"),
                     QStringLiteral("TakeOrderDetails"), QStringLiteral("TakeOrderTotals")} +
@@ -145,7 +147,8 @@ void PrintCommandTest::documentIsTheOrderOfTheWindowWithTodaysDate() {
     QCOMPARE(press.printer.Documents().size(), size_t(1));
     const QByteArray& document = press.printer.Documents()[0];
     QCOMPARE(document,
-             DocumentBytes(zentrova::BuildOrderFormLines(VisaOrder(), VisaOrderTotals(), today)));
+             DocumentBytes(zentrova::BuildOrderFormLines(
+                 VisaOrder(FreeEdition()), VisaOrderTotals(FreeEdition()), today, FreeEdition())));
     const QList<QByteArray> lines = DocumentLines(document);
     QCOMPARE(lines.size(), 55);
     QCOMPARE(lines[0], QByteArray());  // the job begins with an empty line
@@ -160,8 +163,8 @@ void PrintCommandTest::amountsPrintAsTheWindowShowsThem_data() {
     QTest::addColumn<QStringList>("amounts");
     QTest::addColumn<QStringList>("amountLines");
     const QByteArray quantity = QByteArray(10, ' ') + "Quantity: ";
-    const QByteArray perCopy = QByteArray::fromStdString(PerCopyText());
-    const QByteArray tax = QByteArray::fromStdString(TaxLineBeforeAmount());
+    const QByteArray perCopy = QByteArray::fromStdString(PerCopyText(FreeEdition().Prices));
+    const QByteArray tax = QByteArray::fromStdString(TaxLineBeforeAmount(FreeEdition().Prices));
     const QByteArray source = QByteArray(10, ' ') + "Source Code " + QByteArray(39, '-');
     const QByteArray total = QByteArray(10, ' ') + "TOTAL " + QByteArray(44, '-') + "   ";
 
@@ -179,7 +182,7 @@ void PrintCommandTest::amountsPrintAsTheWindowShowsThem() {
     QFETCH(QString, copies);
     QFETCH(QStringList, amounts);
     QFETCH(QStringList, amountLines);
-    OrderDetails order = VisaOrder();
+    OrderDetails order = VisaOrder(FreeEdition());
     order.Text1 = copies.toStdString();
     const OrderTotals totals{amounts[0].toStdString(), amounts[1].toStdString(),
                              amounts[2].toStdString(), amounts[3].toStdString()};
@@ -386,8 +389,10 @@ void PrintCommandTest::printWorksAgainAfterAFailure() {
 
     press.Click();
     QCOMPARE(press.printer.Documents().size(), size_t(1));
-    QCOMPARE(press.printer.Documents()[0], DocumentBytes(zentrova::BuildOrderFormLines(
-                                               VisaOrder(), VisaOrderTotals(), kPrintDay)));
+    QCOMPARE(
+        press.printer.Documents()[0],
+        DocumentBytes(zentrova::BuildOrderFormLines(
+            VisaOrder(FreeEdition()), VisaOrderTotals(FreeEdition()), kPrintDay, FreeEdition())));
     QCOMPARE(press.view.CancelCaption(), QStringLiteral("&Close"));
     QVERIFY(press.view.CancelHasFocus());
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
@@ -398,8 +403,8 @@ void PrintCommandTest::twoPressesSendTwoDocuments() {
     press.Click();
     press.Click();
 
-    const QByteArray expected =
-        DocumentBytes(zentrova::BuildOrderFormLines(VisaOrder(), VisaOrderTotals(), kPrintDay));
+    const QByteArray expected = DocumentBytes(zentrova::BuildOrderFormLines(
+        VisaOrder(FreeEdition()), VisaOrderTotals(FreeEdition()), kPrintDay, FreeEdition()));
     QCOMPARE(press.printer.Documents().size(), size_t(2));
     QCOMPARE(press.printer.Documents()[0], expected);
     QCOMPARE(press.printer.Documents()[1], expected);

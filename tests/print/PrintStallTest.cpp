@@ -27,6 +27,7 @@
 #include "tests/print/PrivateCups.h"
 #include "tests/print/StallingRelay.h"
 #include "tests/print/StepLog.h"
+#include "tests/support/Editions.h"
 #include "tests/support/FixedClock.h"
 #include "tests/support/OrderSamples.h"
 #include "tests/support/ScriptedMessageBox.h"
@@ -130,7 +131,7 @@ struct Program {
     ScriptedMessageBox boxes;
     CupsPrintService printer;
     FixedClock clock{kPrintDay};
-    zentrova::app::OrderProgram program{boxes, clock, printer};
+    zentrova::app::OrderProgram program{FreeEdition(), boxes, clock, printer};
     OrderWindow& window = program.Window();
 };
 

@@ -15,6 +15,7 @@
 #include "app/OrderProgram.h"
 #include "platform/CupsPrintService.h"
 #include "tests/print/PrivateCups.h"
+#include "tests/support/Editions.h"
 #include "tests/support/FixedClock.h"
 #include "tests/support/FreedMemoryProbe.h"
 #include "tests/support/ScriptedMessageBox.h"
@@ -49,7 +50,7 @@ struct CardOrder {
     ScriptedMessageBox boxes;
     CupsPrintService printer;
     FixedClock clock{{2026, 12, 24}};
-    zentrova::app::OrderProgram program{boxes, clock, printer};
+    zentrova::app::OrderProgram program{FreeEdition(), boxes, clock, printer};
     OrderWindow& window = program.Window();
 };
 

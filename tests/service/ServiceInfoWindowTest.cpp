@@ -9,7 +9,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "core/BuildTexts.h"
+#include "core/EditionTexts.h"
+#include "tests/support/Editions.h"
 #include "tests/support/SkipPolicy.h"
 #include "tests/support/WindowFrame.h"
 #include "ui/controls/ResourcePicture.h"
@@ -18,6 +19,7 @@
 #include "ui/service/ServiceInfoWindow.h"
 
 using zentrova::testing::FrameOf;
+using zentrova::testing::FreeEdition;
 using zentrova::ui::ServiceInfoWindow;
 using zentrova::ui::WindowFonts;
 
@@ -99,7 +101,7 @@ void ServiceInfoWindowTest::initTestCase() {
 }
 
 void ServiceInfoWindowTest::init() {
-    window_ = new ServiceInfoWindow(Fonts());
+    window_ = new ServiceInfoWindow(FreeEdition().Texts, Fonts());
 }
 
 void ServiceInfoWindowTest::cleanup() {
@@ -159,7 +161,7 @@ void ServiceInfoWindowTest::startsWithItsTexts() {
     QCOMPARE(Control<QLabel>(*window_, "Label2")->text(),
              QStringLiteral("For more information visit our web site!"));
     QCOMPARE(Control<QLabel>(*window_, "Label4")->text(),
-             QString::fromStdString(zentrova::BuildTexts::Configured().ServiceWebAddress));
+             QString::fromStdString(FreeEdition().Texts.ServiceWebAddress));
     QCOMPARE(Control<QPushButton>(*window_, "Command1")->text(), QStringLiteral("&OK"));
 
     auto* text = Control<QPlainTextEdit>(*window_, "Text1");

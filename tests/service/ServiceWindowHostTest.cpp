@@ -7,11 +7,13 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "tests/support/Editions.h"
 #include "ui/controls/ResourcePicture.h"
 #include "ui/controls/WindowFonts.h"
 #include "ui/service/ServiceInfoText.h"
 #include "ui/service/ServiceWindowHost.h"
 
+using zentrova::testing::FreeEdition;
 using zentrova::ui::ServiceInfoWindow;
 using zentrova::ui::ServiceWindowHost;
 using zentrova::ui::WindowFonts;
@@ -79,7 +81,7 @@ void ServiceWindowHostTest::cleanup() {
 }
 
 void ServiceWindowHostTest::manyPressesShowOneWindow() {
-    ServiceWindowHost host(WindowFonts::Standard());
+    ServiceWindowHost host(FreeEdition().Texts, WindowFonts::Standard());
     QVERIFY(!host.HasWindow());
     host.Show();
     QPointer<ServiceInfoWindow> first = host.Window();
@@ -93,7 +95,7 @@ void ServiceWindowHostTest::manyPressesShowOneWindow() {
 }
 
 void ServiceWindowHostTest::hiddenWindowIsShownAgainUnchanged() {
-    ServiceWindowHost host(WindowFonts::Standard());
+    ServiceWindowHost host(FreeEdition().Texts, WindowFonts::Standard());
     host.Show();
     ServiceInfoWindow* window = host.Window();
     QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -120,7 +122,7 @@ void ServiceWindowHostTest::hiddenWindowIsShownAgainUnchanged() {
 }
 
 void ServiceWindowHostTest::closeBoxForgetsWhatWasTyped() {
-    ServiceWindowHost host(WindowFonts::Standard());
+    ServiceWindowHost host(FreeEdition().Texts, WindowFonts::Standard());
     QSignalSpy closed(&host, &ServiceWindowHost::windowClosed);
     host.Show();
     QPointer<ServiceInfoWindow> first = host.Window();
@@ -142,7 +144,7 @@ void ServiceWindowHostTest::closeBoxForgetsWhatWasTyped() {
 void ServiceWindowHostTest::otherWindowsStayUsableWhileItIsShown() {
     QLineEdit other;  // stands for any other window of the program
     other.show();
-    ServiceWindowHost host(WindowFonts::Standard());
+    ServiceWindowHost host(FreeEdition().Texts, WindowFonts::Standard());
     host.Show();
     QVERIFY(QTest::qWaitForWindowExposed(host.Window()));
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
@@ -154,7 +156,7 @@ void ServiceWindowHostTest::otherWindowsStayUsableWhileItIsShown() {
 }
 
 void ServiceWindowHostTest::orderWindowClosingClosesAHiddenWindow() {
-    ServiceWindowHost host(WindowFonts::Standard());
+    ServiceWindowHost host(FreeEdition().Texts, WindowFonts::Standard());
     host.Show();
     PressOk(host.Window());
     QCOMPARE(LoadedServiceWindows(), 1);
@@ -172,7 +174,7 @@ void ServiceWindowHostTest::orderWindowClosingLeavesAShownWindowOpen_data() {
 
 void ServiceWindowHostTest::orderWindowClosingLeavesAShownWindowOpen() {
     QFETCH(bool, byCloseBox);
-    ServiceWindowHost host(WindowFonts::Standard());
+    ServiceWindowHost host(FreeEdition().Texts, WindowFonts::Standard());
     host.Show();
     ServiceInfoWindow* window = host.Window();
     QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -192,7 +194,7 @@ void ServiceWindowHostTest::orderWindowClosingLeavesAShownWindowOpen() {
 // A window first opened after the order window has gone would be left behind once hidden, so its
 // "&OK" closes it.
 void ServiceWindowHostTest::orderWindowClosingWithoutAServiceWindowLeavesNone() {
-    ServiceWindowHost host(WindowFonts::Standard());
+    ServiceWindowHost host(FreeEdition().Texts, WindowFonts::Standard());
     host.OrderWindowClosed();
     QVERIFY(!host.HasWindow());
     host.Show();
@@ -213,7 +215,7 @@ void ServiceWindowHostTest::hostTakesItsWindowWithIt() {
     QFETCH(QString, state);
     QPointer<ServiceInfoWindow> window;
     {
-        ServiceWindowHost host(WindowFonts::Standard());
+        ServiceWindowHost host(FreeEdition().Texts, WindowFonts::Standard());
         host.Show();
         window = host.Window();
         if (state == QLatin1String("hidden")) {
@@ -228,3 +230,4 @@ void ServiceWindowHostTest::hostTakesItsWindowWithIt() {
 
 QTEST_MAIN(ServiceWindowHostTest)
 #include "ServiceWindowHostTest.moc"
+#include "tests/support/Editions.h"

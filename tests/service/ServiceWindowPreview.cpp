@@ -5,6 +5,7 @@
 #include <QStyleFactory>
 #include <QTimer>
 
+#include "tests/support/Editions.h"
 #include "ui/controls/ResourcePicture.h"
 #include "ui/controls/WindowFonts.h"
 #include "ui/service/ServiceWindowHost.h"
@@ -16,7 +17,8 @@ int main(int argc, char* argv[]) {
         QApplication::setStyle(classic);
     }
     zentrova::ui::LoadPictureResources();
-    zentrova::ui::ServiceWindowHost host(zentrova::ui::WindowFonts::Standard());
+    zentrova::ui::ServiceWindowHost host(zentrova::testing::FreeEdition().Texts,
+                                         zentrova::ui::WindowFonts::Standard());
     host.Show();
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() > 1) {

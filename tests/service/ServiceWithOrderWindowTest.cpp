@@ -8,11 +8,13 @@
 
 #include "app/OrderProgram.h"
 #include "platform/CupsPrintService.h"
+#include "tests/support/Editions.h"
 #include "tests/support/FixedClock.h"
 #include "tests/support/ScriptedMessageBox.h"
 
 using zentrova::app::OrderProgram;
 using zentrova::testing::FixedClock;
+using zentrova::testing::FreeEdition;
 using zentrova::testing::ScriptedMessageBox;
 using zentrova::ui::OrderWindow;
 using zentrova::ui::ServiceInfoWindow;
@@ -59,7 +61,7 @@ class ServiceWithOrderWindowTest : public QObject {
 
 void ServiceWithOrderWindowTest::init() {
     boxes_ = new ScriptedMessageBox();
-    program_ = new OrderProgram(*boxes_, clock_, printer_);
+    program_ = new OrderProgram(FreeEdition(), *boxes_, clock_, printer_);
     order_ = &program_->Window();
     host_ = &program_->ServiceWindow();
     program_->Start();

@@ -18,6 +18,7 @@
 #include "tests/print/PrivateCups.h"
 #include "tests/stress/OrderSession.h"
 #include "tests/stress/StressCups.h"
+#include "tests/support/Editions.h"
 #include "tests/support/ScriptedMessageBox.h"
 
 using zentrova::OrderDetails;
@@ -175,7 +176,7 @@ void BadInputTest::pastedIntoEveryBoxPrintsTheFixedForm() {
 
     // The whole form, byte for byte, with the fields as they print.
     const std::vector<std::string> expected =
-        zentrova::BuildOrderFormLines(printed, shown, OrderSession::kToday);
+        zentrova::BuildOrderFormLines(printed, shown, OrderSession::kToday, FreeEdition());
     QCOMPARE(expected.size(), size_t(55));
     QVERIFY(document == DocumentBytes(expected));
 
@@ -183,10 +184,10 @@ void BadInputTest::pastedIntoEveryBoxPrintsTheFixedForm() {
     // read alike whatever the fields hold.
     const std::vector<std::string> lines = DocumentLines(document);
     QCOMPARE(lines.size(), size_t(55));
-    const std::vector<std::string> empty =
-        zentrova::BuildOrderFormLines(OrderWithEveryField(""), shown, OrderSession::kToday);
-    const std::vector<std::string> filled =
-        zentrova::BuildOrderFormLines(OrderWithEveryField("x"), shown, OrderSession::kToday);
+    const std::vector<std::string> empty = zentrova::BuildOrderFormLines(
+        OrderWithEveryField(""), shown, OrderSession::kToday, FreeEdition());
+    const std::vector<std::string> filled = zentrova::BuildOrderFormLines(
+        OrderWithEveryField("x"), shown, OrderSession::kToday, FreeEdition());
     int fixedLines = 0;
     for (size_t i = 0; i < lines.size(); ++i) {
         if (empty[i] != filled[i]) continue;

@@ -18,6 +18,7 @@
 #include "tests/stress/KillingRelay.h"
 #include "tests/stress/OrderSession.h"
 #include "tests/stress/StressCups.h"
+#include "tests/support/Editions.h"
 #include "tests/support/ExpectedDialog.h"
 #include "tests/support/OrderSamples.h"
 #include "tests/support/ScriptedMessageBox.h"
@@ -57,9 +58,9 @@ QString Unreachable(const QString& socket) {
 // Every job the server knows that is still waiting or printing, or that printed a document
 // which is not a whole order form (each ends with the web address and an empty line).
 QStringList UnfinishedOrIncompleteJobs() {
-    const QByteArray formEnd =
-        QByteArray("Order On-Line at: ") +
-        QByteArray::fromStdString(zentrova::BuildTexts::Configured().ServiceWebAddress) + "\n\n";
+    const QByteArray formEnd = QByteArray("Order On-Line at: ") +
+                               QByteArray::fromStdString(FreeEdition().Texts.ServiceWebAddress) +
+                               "\n\n";
     QStringList wrong;
     for (const JobRecord& listed : AllJobs(StressServer())) {
         const JobRecord job = WaitUntilFinished(StressServer(), listed.id);
@@ -81,8 +82,9 @@ int PrintedJobCount() {
 }
 
 QByteArray VisaDocument() {
-    return DocumentBytes(
-        zentrova::BuildOrderFormLines(VisaOrder(), VisaOrderTotals(), OrderSession::kToday));
+    return DocumentBytes(zentrova::BuildOrderFormLines(VisaOrder(FreeEdition()),
+                                                       VisaOrderTotals(FreeEdition()),
+                                                       OrderSession::kToday, FreeEdition()));
 }
 
 // The order window's two questions answered by script, every other box the real one.
@@ -248,7 +250,7 @@ void FaultTest::faultEndsInTheBoxAndNothingIsLost() {
     OrderWindow& window = session.Window();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     ExpectVisaQuestions(boxes);
-    QVERIFY(TypeVisaOrder());
+    QVERIFY(TypeVisaOrder(FreeEdition()));
     QCOMPARE(boxes.UnusedAnswers(), 0);
     QPushButton* cancel = session.Button("Cancel");
     auto* picture1 = window.findChild<PictureBox*>(QStringLiteral("Picture1"));
@@ -310,7 +312,7 @@ void FaultTest::faultThroughTheRealMessageBox() {
     OrderWindow& window = session.Window();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     ExpectVisaQuestions(boxes.questions);
-    QVERIFY(TypeVisaOrder());
+    QVERIFY(TypeVisaOrder(FreeEdition()));
     QCOMPARE(boxes.questions.UnusedAnswers(), 0);
     const QStringList entered = EnteredOrder(window);
     const int before = NewestJobId(StressServer());

@@ -5,13 +5,14 @@
 #include <string>
 #include <utility>
 
+#include "tests/support/Editions.h"
 #include "tests/support/OrderSamples.h"
 #include "ui/order/OrderWindow.h"
 
 namespace zentrova::testing {
 
 void FillOrder(ui::OrderWindow& window) {
-    const OrderDetails order = VisaOrder();
+    const OrderDetails order = VisaOrder(FreeEdition());
     const std::pair<const char*, const std::string*> fields[] = {
         {"Company", &order.Company},     {"FirstName", &order.FirstName},
         {"LastName", &order.LastName},   {"CompuserveMem", &order.CompuserveMem},

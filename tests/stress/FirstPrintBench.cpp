@@ -22,6 +22,7 @@
 #include "platform/PrintFailure.h"
 #include "tests/stress/FilledOrder.h"
 #include "tests/stress/FloorPrintJob.h"
+#include "tests/support/Editions.h"
 
 namespace {
 
@@ -37,7 +38,8 @@ bool LibcupsLoaded() {
 
 int ProgramsFirstPrint() {
     zentrova::app::SystemServices services;
-    zentrova::app::OrderProgram program(services.messageBoxes, services.clock, services.printer);
+    zentrova::app::OrderProgram program(zentrova::testing::FreeEdition(), services.messageBoxes,
+                                        services.clock, services.printer);
     program.Start();
     zentrova::ui::OrderWindow& window = program.Window();
     if (!QTest::qWaitForWindowExposed(&window)) return Fail("the order window did not show");

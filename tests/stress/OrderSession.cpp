@@ -1,4 +1,5 @@
 #include "tests/stress/OrderSession.h"
+#include "tests/support/Editions.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -24,7 +25,8 @@ void LineHook::EndDocument() {
     real_.EndDocument();
 }
 
-OrderSession::OrderSession(platform::MessageBoxService& boxes) : program_(boxes, clock_, lines_) {
+OrderSession::OrderSession(platform::MessageBoxService& boxes)
+    : program_(FreeEdition(), boxes, clock_, lines_) {
     program_.Start();
 }
 
@@ -46,8 +48,8 @@ void Key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     Press(key, modifiers);
 }
 
-bool TypeVisaOrder() {
-    const OrderDetails order = VisaOrder();
+bool TypeVisaOrder(const Edition& edition) {
+    const OrderDetails order = VisaOrder(edition);
     const std::pair<const char*, const std::string*> fields[] = {
         {"Company", &order.Company},   {"FirstName", &order.FirstName},
         {"LastName", &order.LastName}, {"CompuserveMem", &order.CompuserveMem},

@@ -61,7 +61,7 @@ void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Types VisaOrder() into the window as the buyer would, with Tab, Space and the arrow keys,
 // ending in Comments1; false if a control was not reached. Leaving the copies asks the two
 // questions: answer both Yes for the amounts of VisaOrderTotals().
-bool TypeVisaOrder();
+bool TypeVisaOrder(const Edition& edition);
 // Scripts those two answers.
 void ExpectVisaQuestions(ScriptedMessageBox& boxes);
 

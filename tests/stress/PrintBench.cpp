@@ -32,6 +32,7 @@
 #include "tests/print/PrivateCups.h"
 #include "tests/stress/FilledOrder.h"
 #include "tests/stress/FloorPrintJob.h"
+#include "tests/support/Editions.h"
 
 using namespace zentrova::testing;
 
@@ -102,7 +103,8 @@ int main(int argc, char* argv[]) {
     const zentrova::platform::CupsLibrary::Functions& cups = floorLibrary.Load();
 
     zentrova::app::SystemServices services;
-    zentrova::app::OrderProgram program(services.messageBoxes, services.clock, services.printer);
+    zentrova::app::OrderProgram program(FreeEdition(), services.messageBoxes, services.clock,
+                                        services.printer);
     program.Start();
     zentrova::ui::OrderWindow& window = program.Window();
     if (!QTest::qWaitForWindowExposed(&window)) return Fail("the order window did not show");

@@ -16,6 +16,7 @@
 #include "tests/print/PrivateCups.h"
 #include "tests/stress/OrderSession.h"
 #include "tests/stress/StressCups.h"
+#include "tests/support/Editions.h"
 #include "tests/support/OrderSamples.h"
 #include "tests/support/ScriptedMessageBox.h"
 #include "ui/controls/PictureBox.h"
@@ -65,7 +66,7 @@ void SoakTest::threeHundredPrintsFromOneWindow() {
     OrderWindow& window = session.Window();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     ExpectVisaQuestions(boxes);
-    QVERIFY(TypeVisaOrder());
+    QVERIFY(TypeVisaOrder(FreeEdition()));
     QCOMPARE(boxes.UnusedAnswers(), 0);
     QPushButton* print = session.Button("PrintReorder");
 
@@ -112,7 +113,8 @@ void SoakTest::threeHundredPrintsFromOneWindow() {
     // 300 jobs, each complete, each the whole form.
     QCOMPARE(std::set<int>(jobIds.begin(), jobIds.end()).size(), size_t(kPrints));
     const QByteArray form = DocumentBytes(
-        zentrova::BuildOrderFormLines(VisaOrder(), VisaOrderTotals(), OrderSession::kToday));
+        zentrova::BuildOrderFormLines(VisaOrder(FreeEdition()), VisaOrderTotals(FreeEdition()),
+                                      OrderSession::kToday, FreeEdition()));
     for (const int jobId : jobIds) {
         const int state = FinalJobState(jobId);
         QVERIFY2(state == IPP_JSTATE_COMPLETED,

@@ -1,12 +1,10 @@
 #include "tests/support/OrderSamples.h"
 
-#include "core/BuildPrices.h"
-#include "core/BuildTexts.h"
 #include "core/TotalsComputation.h"
 
 namespace zentrova::testing {
 
-OrderDetails VisaOrder() {
+OrderDetails VisaOrder(const Edition& edition) {
     OrderDetails d;
     d.Company = "Acme Widgets";
     d.FirstName = "Zoë";
@@ -24,7 +22,7 @@ OrderDetails VisaOrder() {
     d.CardName = "ZOE MULLER";
     d.CardNum = "4111 1111 1111 1111";
     d.CardExp = "09/29";
-    d.Original = "For Credit Card orders, Visit " + BuildTexts::Configured().ServiceWebAddress;
+    d.Original = "For Credit Card orders, Visit " + edition.Texts.ServiceWebAddress;
     d.Comments1 = "Please send the manual too.";
     return d;
 }
@@ -49,18 +47,17 @@ OrderDetails StartingOrder(const std::string& serviceWebAddress) {
     return d;
 }
 
-OrderTotals VisaOrderTotals() {
-    return ComputeTotals(VisaOrder().Text1, true, true).totals;
+OrderTotals VisaOrderTotals(const Edition& edition) {
+    return ComputeTotals(VisaOrder(edition).Text1, true, true, edition.Prices).totals;
 }
 
-std::string PerCopyText() {
-    return " copies at " + BuildPrices::Configured().UnitPriceText() +
-           " (U.S.) per copy ------    ";
+std::string PerCopyText(const EditionPrices& prices) {
+    return " copies at " + prices.UnitPriceText() + " (U.S.) per copy ------    ";
 }
 
-std::string TaxLineBeforeAmount() {
+std::string TaxLineBeforeAmount(const EditionPrices& prices) {
     const std::string text = std::string(12, ' ') + "New York State residents add " +
-                             BuildPrices::Configured().SalesTaxPercentText() + "% sales tax ";
+                             prices.SalesTaxPercentText() + "% sales tax ";
     return text + std::string(text.size() < 60 ? 61 - text.size() : 1, '-');
 }
 

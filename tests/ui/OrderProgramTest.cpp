@@ -5,12 +5,14 @@
 
 #include "app/OrderProgram.h"
 #include "app/SystemServices.h"
+#include "tests/support/Editions.h"
 #include "tests/support/WindowDriving.h"
 
 using zentrova::app::OrderProgram;
 using zentrova::app::SystemServices;
 using zentrova::testing::Find;
 using zentrova::testing::FocusedName;
+using zentrova::testing::FreeEdition;
 using zentrova::testing::Press;
 
 // The program's start and end, with a plain top-level widget standing in for any other window
@@ -36,7 +38,7 @@ class OrderProgramTest : public QObject {
 
 void OrderProgramTest::startsActiveWithCompanySelected() {
     SystemServices services;
-    OrderProgram program(services.messageBoxes, services.clock, services.printer);
+    OrderProgram program(FreeEdition(), services.messageBoxes, services.clock, services.printer);
     Start(program);
     QCOMPARE(FocusedName(), QStringLiteral("Company"));
     QCOMPARE(Find<QLineEdit>(program.Window(), "Company")->selectedText(),
@@ -46,7 +48,7 @@ void OrderProgramTest::startsActiveWithCompanySelected() {
 
 void OrderProgramTest::cancelWithNoOtherWindowEndsTheProgram() {
     SystemServices services;
-    OrderProgram program(services.messageBoxes, services.clock, services.printer);
+    OrderProgram program(FreeEdition(), services.messageBoxes, services.clock, services.printer);
     QSignalSpy ended(&program, &OrderProgram::ended);
     Start(program);
     Press(Qt::Key_Escape);
@@ -57,7 +59,7 @@ void OrderProgramTest::cancelWithNoOtherWindowEndsTheProgram() {
 
 void OrderProgramTest::cancelClosesHiddenWindows() {
     SystemServices services;
-    OrderProgram program(services.messageBoxes, services.clock, services.printer);
+    OrderProgram program(FreeEdition(), services.messageBoxes, services.clock, services.printer);
     QSignalSpy ended(&program, &OrderProgram::ended);
     Start(program);
     auto* hidden = new QWidget;
@@ -84,7 +86,7 @@ void OrderProgramTest::aShownWindowKeepsTheProgramUntilItGoes_data() {
 void OrderProgramTest::aShownWindowKeepsTheProgramUntilItGoes() {
     QFETCH(bool, byHiding);
     SystemServices services;
-    OrderProgram program(services.messageBoxes, services.clock, services.printer);
+    OrderProgram program(FreeEdition(), services.messageBoxes, services.clock, services.printer);
     QSignalSpy ended(&program, &OrderProgram::ended);
     Start(program);
     QWidget other;
@@ -109,7 +111,7 @@ void OrderProgramTest::aShownWindowKeepsTheProgramUntilItGoes() {
 
 void OrderProgramTest::exitEndsAtOnceWhateverIsShown() {
     SystemServices services;
-    OrderProgram program(services.messageBoxes, services.clock, services.printer);
+    OrderProgram program(FreeEdition(), services.messageBoxes, services.clock, services.printer);
     QSignalSpy ended(&program, &OrderProgram::ended);
     Start(program);
     QWidget other;

@@ -11,6 +11,7 @@
 
 #include "core/TotalsComputation.h"
 #include "platform/QtMessageBoxService.h"
+#include "tests/support/Editions.h"
 #include "tests/support/ExpectedDialog.h"
 #include "tests/support/ScriptedMessageBox.h"
 #include "tests/support/WindowDriving.h"
@@ -24,6 +25,7 @@ using zentrova::testing::AskedMessageBox;
 using zentrova::testing::ExpectedDialog;
 using zentrova::testing::Find;
 using zentrova::testing::FocusedName;
+using zentrova::testing::FreeEdition;
 using zentrova::testing::Press;
 using zentrova::testing::ScriptedMessageBox;
 using zentrova::testing::Type;
@@ -46,7 +48,8 @@ struct Amounts {
 // The amounts the window shows for a copies text and two answers with this build's prices; the
 // order logic's own tests check the arithmetic.
 Amounts ExpectedAmounts(const char* copies, bool newYork, bool sourceCode) {
-    const zentrova::OrderTotals t = zentrova::ComputeTotals(copies, newYork, sourceCode).totals;
+    const zentrova::OrderTotals t =
+        zentrova::ComputeTotals(copies, newYork, sourceCode, FreeEdition().Prices).totals;
     return {QString::fromStdString(t.Label1), QString::fromStdString(t.Label2),
             QString::fromStdString(t.Label7), QString::fromStdString(t.Label3)};
 }
@@ -99,7 +102,7 @@ void OrderWindowBehaviourTest::initTestCase() {
 
 void OrderWindowBehaviourTest::init() {
     boxes_ = std::make_unique<ScriptedMessageBox>();
-    window_ = std::make_unique<OrderWindow>(*boxes_, WindowFonts::Standard());
+    window_ = std::make_unique<OrderWindow>(FreeEdition(), *boxes_, WindowFonts::Standard());
     window_->show();
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
@@ -441,7 +444,7 @@ void OrderWindowBehaviourTest::accessKeysPressTheirButtons() {
 // where the click put it.
 void OrderWindowBehaviourTest::realMessageBoxesAskAndKeepTheCaretOfTheClick() {
     zentrova::platform::QtMessageBoxService realBoxes;
-    OrderWindow window(realBoxes, WindowFonts::Standard());
+    OrderWindow window(FreeEdition(), realBoxes, WindowFonts::Standard());
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -477,7 +480,7 @@ void OrderWindowBehaviourTest::realMessageBoxesAskAndKeepTheCaretOfTheClick() {
 // the amounts in place.
 void OrderWindowBehaviourTest::aClickOnPrintFromTheCopiesIsNotLostToTheQuestions() {
     zentrova::platform::QtMessageBoxService realBoxes;
-    OrderWindow window(realBoxes, WindowFonts::Standard());
+    OrderWindow window(FreeEdition(), realBoxes, WindowFonts::Standard());
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "core/TotalsComputation.h"
+#include "tests/support/Editions.h"
 #include "tests/support/ScriptedMessageBox.h"
 #include "tests/support/WindowDriving.h"
 #include "ui/controls/ResourcePicture.h"
@@ -18,6 +19,7 @@ using zentrova::platform::MessageBoxKind;
 using zentrova::platform::MessageBoxResult;
 using zentrova::testing::Find;
 using zentrova::testing::FocusedName;
+using zentrova::testing::FreeEdition;
 using zentrova::testing::Press;
 using zentrova::testing::ScriptedMessageBox;
 using zentrova::testing::Type;
@@ -42,7 +44,7 @@ Caret CaretOf(const QLineEdit& box) {
 // The total the window shows for a copies text and two answers, with this build's prices.
 QString ExpectedTotal(const char* copies, bool newYork, bool sourceCode) {
     return QString::fromStdString(
-        zentrova::ComputeTotals(copies, newYork, sourceCode).totals.Label3);
+        zentrova::ComputeTotals(copies, newYork, sourceCode, FreeEdition().Prices).totals.Label3);
 }
 
 }  // namespace
@@ -82,7 +84,7 @@ void OrderWindowFocusTest::initTestCase() {
 
 void OrderWindowFocusTest::init() {
     boxes_ = std::make_unique<ScriptedMessageBox>();
-    window_ = std::make_unique<OrderWindow>(*boxes_, WindowFonts::Standard());
+    window_ = std::make_unique<OrderWindow>(FreeEdition(), *boxes_, WindowFonts::Standard());
     window_->show();
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));

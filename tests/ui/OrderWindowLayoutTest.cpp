@@ -6,7 +6,8 @@
 #include <QSet>
 #include <QTest>
 
-#include "core/BuildTexts.h"
+#include "core/EditionTexts.h"
+#include "tests/support/Editions.h"
 #include "tests/support/ScriptedMessageBox.h"
 #include "tests/support/SkipPolicy.h"
 #include "tests/support/WindowDriving.h"
@@ -15,12 +16,12 @@
 #include "ui/controls/WindowFonts.h"
 #include "ui/order/OrderWindow.h"
 
-using zentrova::BuildTexts;
 using zentrova::platform::MessageBoxKind;
 using zentrova::platform::MessageBoxResult;
 using zentrova::testing::Find;
 using zentrova::testing::FocusedName;
 using zentrova::testing::FrameOf;
+using zentrova::testing::FreeEdition;
 using zentrova::testing::Press;
 using zentrova::testing::ScriptedMessageBox;
 using zentrova::ui::OrderWindow;
@@ -160,7 +161,7 @@ void OrderWindowLayoutTest::initTestCase() {
 
 void OrderWindowLayoutTest::init() {
     boxes_ = std::make_unique<ScriptedMessageBox>();
-    window_ = std::make_unique<OrderWindow>(*boxes_, WindowFonts::Standard());
+    window_ = std::make_unique<OrderWindow>(FreeEdition(), *boxes_, WindowFonts::Standard());
     window_->show();
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
@@ -289,7 +290,7 @@ void OrderWindowLayoutTest::windowOpensInItsStartingState() {
         {"CardNum", "Credit Card Number"},
         {"CardExp", "Card Expiration"},
         {"Original", "For Credit Card orders, Visit " +
-                         QString::fromStdString(BuildTexts::Configured().ServiceWebAddress)},
+                         QString::fromStdString(FreeEdition().Texts.ServiceWebAddress)},
         {"Comments1", "Comments, Suggestions, Bugs?"},
     };
     for (const auto& [name, text] : startingTexts) {
@@ -324,7 +325,7 @@ void OrderWindowLayoutTest::fixedTextsFitTheirControls_data() {
 void OrderWindowLayoutTest::fixedTextsFitTheirControls() {
     QFETCH(WindowFonts, fonts);
     ScriptedMessageBox boxes;
-    OrderWindow window(boxes, fonts);
+    OrderWindow window(FreeEdition(), boxes, fonts);
     if (QTest::currentDataTag() == QLatin1String("Tahoma") && !fonts.tahoma) {
         ZENTROVA_QSKIP("Wine's Tahoma (Debian package fonts-wine) is not installed");
     }

@@ -33,14 +33,15 @@ QString WithoutAccessKeyMark(QString caption) {
 
 }  // namespace
 
-OrderWindow::OrderWindow(platform::MessageBoxService& messageBoxes, const WindowFonts& fonts,
-                         QWidget* parent)
+OrderWindow::OrderWindow(const Edition& edition, platform::MessageBoxService& messageBoxes,
+                         const WindowFonts& fonts, QWidget* parent)
     : QWidget(parent),
+      prices_(edition.Prices),
       messageBoxes_(messageBoxes),
       fonts_(fonts),
       backgroundTile_(ResourcePicture(QStringLiteral(":/zentrova/dollar-tile.bmp"))),
       clicks_([this] { focus_->CatchUp(); }) {
-    LayOutOrderWindow(*this, fonts_, controls_);
+    LayOutOrderWindow(*this, fonts_, edition, controls_);
     ConnectHandlers();
 
     // The first control of the tab order; it takes the focus as soon as the window is active.
@@ -103,7 +104,7 @@ void OrderWindow::Text1_LostFocus() {
         WindowTotalsDialogue dialogue(
             *this, messageBoxes_,
             {controls_.Label1, controls_.Label2, controls_.Label7, controls_.Label3});
-        const TotalsResult result = ComputeTotals(Utf8(controls_.Text1), dialogue);
+        const TotalsResult result = ComputeTotals(Utf8(controls_.Text1), dialogue, prices_);
         if (result.outcome == TotalsOutcome::CopiesOutOfRange) {
             for (QLabel* amount :
                  {controls_.Label1, controls_.Label2, controls_.Label7, controls_.Label3}) {

@@ -3,6 +3,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include "core/Edition.h"
 #include "platform/MessageBoxService.h"
 #include "print/OrderFormView.h"
 #include "ui/controls/WindowFonts.h"
@@ -21,8 +22,8 @@ class TextBox;
 class OrderWindow final : public QWidget, public print::OrderFormView {
     Q_OBJECT
   public:
-    OrderWindow(platform::MessageBoxService& messageBoxes, const WindowFonts& fonts,
-                QWidget* parent = nullptr);
+    OrderWindow(const Edition& edition, platform::MessageBoxService& messageBoxes,
+                const WindowFonts& fonts, QWidget* parent = nullptr);
 
     // What the Print command asks of the window.
     QWidget* Window() override { return this; }
@@ -62,6 +63,7 @@ class OrderWindow final : public QWidget, public print::OrderFormView {
 
     // The 46 controls, made by the layout.
     OrderControls controls_;
+    const EditionPrices prices_;  // the totals are priced with them
     platform::MessageBoxService& messageBoxes_;
     const WindowFonts fonts_;
     QPixmap backgroundTile_;

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/BuildTexts.h"
+#include "core/Edition.h"
 #include "platform/FixedToolWindow.h"
 #include "ui/controls/ClassicPalette.h"
 #include "ui/controls/OptionButton.h"
@@ -46,8 +46,10 @@ struct ControlRow {
 
 // The controls in the order in which they are made: every container before what it holds.
 // clang-format off
-std::vector<ControlRow> DesignTable(const WindowFonts& fonts, const ControlMaker& make,
-                                    OrderControls& c) {
+std::vector<ControlRow> DesignTable(const WindowFonts& fonts, const Edition& edition,
+                                    const ControlMaker& make, OrderControls& c) {
+    const QString webAddress = QString::fromStdString(edition.Texts.ServiceWebAddress);
+    const QString copyright = QString::fromStdString(edition.Texts.CopyrightNotice);
     return {
         // name, container, {left, top, width, height} in twips, tab index, front, accessible
         // name; then its kind, starting text or caption, and font.
@@ -64,7 +66,7 @@ std::vector<ControlRow> DesignTable(const WindowFonts& fonts, const ControlMaker
         {"Label12", In::Window, {6240, 240, 2070, 3045}, 40, 8, "About Zentrova!",
          ControlMaker::Label(c.Label12, texts::kProductDescription, fonts.regular)},
         {"Label11", In::Window, {6240, 3225, 2100, 840}, 41, 7, "Source code offer",
-         ControlMaker::Label(c.Label11, texts::SourceCodeOffer(), fonts.window)},
+         ControlMaker::Label(c.Label11, texts::SourceCodeOffer(edition.Prices), fonts.window)},
         {"Label13", In::Window, {6195, 4140, 2145, 765}, 42, 6, "Credit card order service",
          ControlMaker::Label(c.Label13, texts::kCardServiceOffer, fonts.window)},
         {"Command1", In::Window, {6195, 5100, 2190, 510}, 43, 1, "Credit card order service information",
@@ -120,7 +122,7 @@ std::vector<ControlRow> DesignTable(const WindowFonts& fonts, const ControlMaker
         {"Picture3", In::Panel, {2556, 3552, 3216, 60}, 27, 14, "Rule",
          ControlMaker::Picture(c.Picture3, PictureBox::Border::Plain)},
         {"Original", In::Panel, {120, 4440, 5652, 372}, 21, 15, "Note",
-         make.TextBox(c.Original, texts::kOriginalPrefix + QString::fromStdString(BuildTexts::Configured().ServiceWebAddress))},
+         make.TextBox(c.Original, texts::kOriginalPrefix + webAddress)},
         {"Comments1", In::Panel, {120, 4800, 5652, 324}, 22, 16, "Comments, suggestions, bugs",
          make.TextBox(c.Comments1, QStringLiteral("Comments, Suggestions, Bugs?"))},
         {"Picture2", In::Panel, {150, 5160, 4335, 780}, 39, 0, "Accepted credit cards",
@@ -132,7 +134,7 @@ std::vector<ControlRow> DesignTable(const WindowFonts& fonts, const ControlMaker
         {"Cancel", In::Panel, {4920, 5700, 840, 375}, 24, 17, "Cancel",
          ControlMaker::Button(c.Cancel, QStringLiteral("&Cancel"), fonts.regular)},
         {"Label10", In::Panel, {255, 5925, 4290, 255}, 45, 20, "Copyright notice",
-         ControlMaker::Label(c.Label10, QString::fromStdString(BuildTexts::Configured().CopyrightNotice), fonts.regular)},
+         ControlMaker::Label(c.Label10, copyright, fonts.regular)},
 
         // In the frame Frame1 ("Delivery As:"), one exclusive group.
         {"Option1", In::Frame1, {120, 240, 615, 255}, 10, 0, "Delivery on 3.5 inch diskette",
@@ -273,7 +275,8 @@ void ApplyDescriptions(QWidget& window, const OrderControls& c) {
 
 }  // namespace
 
-void LayOutOrderWindow(QWidget& window, const WindowFonts& fonts, OrderControls& controls) {
+void LayOutOrderWindow(QWidget& window, const WindowFonts& fonts, const Edition& edition,
+                       OrderControls& controls) {
     window.setObjectName(QStringLiteral("Order"));
     window.setWindowTitle(QStringLiteral("Order Form"));
     platform::MakeFixedToolWindow(window, TwipsRect(435, 360, 8415, 6300));
@@ -282,7 +285,7 @@ void LayOutOrderWindow(QWidget& window, const WindowFonts& fonts, OrderControls&
     window.setFont(fonts.window);
 
     const ControlMaker make(fonts);
-    std::vector<ControlRow> table = DesignTable(fonts, make, controls);
+    std::vector<ControlRow> table = DesignTable(fonts, edition, make, controls);
     MakeControls(window, table, controls);
     ApplyOwnSettings(fonts, controls);
     ApplyStackingOrder(table);

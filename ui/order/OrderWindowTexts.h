@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "core/BuildPrices.h"
+#include "core/EditionPrices.h"
 
 namespace zentrova::ui::texts {
 
@@ -14,11 +14,11 @@ inline const QString kProductDescription = QStringLiteral(
     "information your user types in into a neat order form and prints it. Use it in place of "
     "the plain order text file that you now ship along with your software.");
 
-// Label11: ends in the build's source-code price in short ("$25", "$19.95").
-inline QString SourceCodeOffer() {
+// Label11: ends in the edition's source-code price in short ("$25", "$19.95").
+inline QString SourceCodeOffer(const EditionPrices& prices) {
     return QStringLiteral(
                ".See how it works! Fill out the form and order the source codes today at only ") +
-           QString::fromStdString(BuildPrices::Configured().SourceCodePriceShortText());
+           QString::fromStdString(prices.SourceCodePriceShortText());
 }
 // Split so that no "??!" stands in one literal (an old trigraph).
 inline const QString kCardServiceOffer = QStringLiteral(

@@ -6,7 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "core/BuildTexts.h"
+#include "core/EditionTexts.h"
 #include "platform/FixedToolWindow.h"
 #include "platform/WindowActivation.h"
 #include "ui/controls/ResourcePicture.h"
@@ -30,7 +30,9 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const 
 
 }  // namespace
 
-ServiceInfoWindow::ServiceInfoWindow(const WindowFonts& fonts, QWidget* parent) : QWidget(parent) {
+ServiceInfoWindow::ServiceInfoWindow(const EditionTexts& editionTexts, const WindowFonts& fonts,
+                                     QWidget* parent)
+    : QWidget(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Palvarin"));
     setAccessibleName(QStringLiteral("Palvarin"));
@@ -68,7 +70,7 @@ ServiceInfoWindow::ServiceInfoWindow(const WindowFonts& fonts, QWidget* parent) 
                        TwipsRect(3555, 840, 2850, 465), Qt::AlignLeft);
     Label2->setAccessibleName(QStringLiteral("For more information visit our web site"));
 
-    const QString webAddress = QString::fromStdString(BuildTexts::Configured().ServiceWebAddress);
+    const QString webAddress = QString::fromStdString(editionTexts.ServiceWebAddress);
     Label4 = MakeLabel(this, "Label4", webAddress, TwipsRect(0, 1500, 6660, 480), Qt::AlignHCenter);
     Label4->setFont(fonts.webAddress);
     Label4->setAccessibleName(QStringLiteral("Web site: ") + webAddress);

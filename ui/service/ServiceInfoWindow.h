@@ -7,18 +7,23 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
+namespace zentrova {
+struct EditionTexts;
+}
+
 namespace zentrova::ui {
 
 struct WindowFonts;
 
 // The service information window `Form1`: the Palvarin logo, a slogan, the service's web address
-// and a longer text about the service. It deletes itself when closed, so that a closed window
-// forgets everything the buyer did in it; "&OK" only hides it.
+// (the edition's) and a longer text about the service. It deletes itself when closed, so that a
+// closed window forgets everything the buyer did in it; "&OK" only hides it.
 class ServiceInfoWindow final : public QWidget {
     Q_OBJECT
 
   public:
-    explicit ServiceInfoWindow(const WindowFonts& fonts, QWidget* parent = nullptr);
+    ServiceInfoWindow(const EditionTexts& editionTexts, const WindowFonts& fonts,
+                      QWidget* parent = nullptr);
 
     void setVisible(bool visible) override;
 

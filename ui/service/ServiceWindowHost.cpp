@@ -6,8 +6,9 @@
 
 namespace zentrova::ui {
 
-ServiceWindowHost::ServiceWindowHost(const WindowFonts& fonts, QObject* parent)
-    : QObject(parent), fonts_(fonts) {}
+ServiceWindowHost::ServiceWindowHost(const EditionTexts& editionTexts, const WindowFonts& fonts,
+                                     QObject* parent)
+    : QObject(parent), editionTexts_(editionTexts), fonts_(fonts) {}
 
 ServiceWindowHost::~ServiceWindowHost() {
     // A window still loaded when the program ends goes with it, and so does one that has closed
@@ -26,7 +27,7 @@ void ServiceWindowHost::Show() {
         cameFrom_ = active;
     }
     if (window_ == nullptr) {
-        window_ = new ServiceInfoWindow(fonts_);
+        window_ = new ServiceInfoWindow(editionTexts_, fonts_);
         window_->SetOkCloses(orderWindowClosed_);
         connect(window_, &ServiceInfoWindow::closed, this, &ServiceWindowHost::OnWindowClosed);
         connect(window_, &ServiceInfoWindow::hiding, this, &ServiceWindowHost::OnWindowHiding);

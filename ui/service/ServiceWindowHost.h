@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include "core/EditionTexts.h"
 #include "ui/service/ServiceInfoWindow.h"
 
 namespace zentrova::ui {
@@ -16,7 +17,8 @@ class ServiceWindowHost final : public QObject {
     Q_OBJECT
 
   public:
-    explicit ServiceWindowHost(const WindowFonts& fonts, QObject* parent = nullptr);
+    ServiceWindowHost(const EditionTexts& editionTexts, const WindowFonts& fonts,
+                      QObject* parent = nullptr);
     ~ServiceWindowHost() override;
 
     // Shows the window modeless: the loaded one, unchanged, or else a new one. When it hides or
@@ -39,6 +41,7 @@ class ServiceWindowHost final : public QObject {
     void OnWindowClosed();
     void OnWindowHiding(bool hadKeyboard);
 
+    const EditionTexts editionTexts_;
     const WindowFonts& fonts_;
     QPointer<ServiceInfoWindow> window_;
     QPointer<ServiceInfoWindow> closingWindow_;  // closed, deleted when control returns

@@ -1,4 +1,4 @@
-#include "core/BuildPrices.h"
+#include "core/EditionPrices.h"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +24,9 @@ class BuildPriceTextsTest : public ::testing::TestWithParam<PriceTextCase> {};
 
 TEST_P(BuildPriceTextsTest, StateTheFigureExactly) {
     const PriceTextCase& c = GetParam();
-    const BuildPrices prices{.UnitPriceCents = c.hundredths,
-                             .SourceCodePriceCents = c.hundredths,
-                             .SalesTaxPercentHundredths = c.hundredths};
+    const EditionPrices prices{.UnitPriceCents = c.hundredths,
+                               .SourceCodePriceCents = c.hundredths,
+                               .SalesTaxPercentHundredths = c.hundredths};
     EXPECT_EQ(prices.UnitPriceText(), c.price);
     EXPECT_EQ(prices.SourceCodePriceShortText(), c.shortPrice);
     EXPECT_EQ(prices.SalesTaxPercentText(), c.percent);
@@ -47,8 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PriceTextCase{99999999999999999, "$999,999,999,999,999.99",
                                     "$999,999,999,999,999.99", "999999999999999.99"}));
 
-TEST(BuildPrices, NoOptionsMeanNothingPerCopyTwentyFiveForTheSourceAndEightPercent) {
-    const BuildPrices defaults{};
+TEST(EditionPrices, NoOptionsMeanNothingPerCopyTwentyFiveForTheSourceAndEightPercent) {
+    const EditionPrices defaults{};
     EXPECT_EQ(defaults.UnitPriceText(), "$0.00");
     EXPECT_EQ(defaults.SourceCodePriceShortText(), "$25");
     EXPECT_EQ(defaults.SalesTaxPercentText(), "8.00");

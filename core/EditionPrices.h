@@ -5,10 +5,10 @@
 
 namespace zentrova {
 
-// The prices and the New York sales tax fixed when the program is built (see the README's build
-// options), held exactly in hundredths: 1995 is $19.95, 800 is 8.00%. A value made with {}
-// holds the defaults.
-struct BuildPrices {
+// The prices and the New York sales tax of one edition, held exactly in hundredths: 1995 is $19.95,
+// 800 is 8.00%. A value made with {} holds the free edition's prices, the defaults of the build
+// options.
+struct EditionPrices {
     std::int64_t UnitPriceCents = 0;
     std::int64_t SourceCodePriceCents = 2500;
     std::int64_t SalesTaxPercentHundredths = 800;
@@ -20,10 +20,7 @@ struct BuildPrices {
     // The source-code price in short: whole dollars without cents ("$25"), else "$19.95".
     std::string SourceCodePriceShortText() const;
 
-    // The values this build was configured with.
-    static const BuildPrices& Configured();
-
-    bool operator==(const BuildPrices&) const = default;
+    bool operator==(const EditionPrices&) const = default;
 };
 
 }  // namespace zentrova

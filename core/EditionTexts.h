@@ -5,15 +5,15 @@
 
 namespace zentrova {
 
-// Fixed texts chosen when the program is built (see the README's build options).
-struct BuildTexts {
+// The texts of one edition: who is paid, where the card-order service is found, who holds the
+// copyright.
+struct EditionTexts {
     std::string PayeeName;
     std::array<std::string, 3> PayeeAddressLines;  // the third is the country line
     std::string ServiceWebAddress;
     std::string CopyrightNotice;
 
-    // The values this build was configured with.
-    static const BuildTexts& Configured();
+    bool operator==(const EditionTexts&) const = default;
 };
 
 }  // namespace zentrova
