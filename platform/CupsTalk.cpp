@@ -5,25 +5,13 @@
 #include <cstdio>
 #include <utility>
 
+#include "platform/CupsPrintService.h"
 #include "platform/PrintDeadlines.h"
 
 namespace zentrova::platform {
 namespace {
 
 namespace deadlines = print_deadlines;
-using Reason = PrintFailureReason;
-
-// A sentence, so that the texts around it read on.
-QString AsSentence(QString text) {
-    text = text.trimmed();
-    if (!text.isEmpty() && !text.endsWith('.')) {
-        text += '.';
-    }
-    return text;
-}
-
-constexpr const char* kJobTitle = "Zentrova! Order Form";
-
 }  // namespace
 
 struct CupsTalk::Connection {
@@ -87,14 +75,28 @@ http_t* CupsTalk::Connect(std::chrono::milliseconds deadline) {
     return current_;
 }
 
-QString CupsTalk::SaidByCups() const {
-    return AsSentence(QString::fromUtf8(cups_.cupsLastErrorString()));
+// What the talk saw at the step that failed, as far as the step's own result does not tell it.
+CupsStepReport CupsTalk::Report(CupsStep step, ipp_status_t status) const {
+    CupsStepReport report;
+    report.step = step;
+    report.timedOut = TimedOut();
+    report.status = status;
+    if (const char* said = cups_.cupsLastErrorString()) {
+        report.said = said;
+    }
+    return report;
+}
+
+PrintFailureFacts CupsTalk::Facts(const CupsStepReport& report) const {
+    const CupsFailureWords words = ClassifyCupsFailure(report);
+    return PrintFailureFacts(words.reason, ServerName(), QString::fromStdString(destination_),
+                             words.said);
 }
 
 void CupsTalk::Run() {
     const Connection connection{&cups_, Connect(deadlines::kConnect)};
     if (!connection.http) {
-        failure_ = PrintFailureFacts(Reason::Unreachable, ServerName());
+        failure_ = Facts(CupsStepReport{});  // the first step: connecting
     } else {
         Talk(connection.http);
     }
@@ -118,7 +120,7 @@ void CupsTalk::Talk(http_t* http) {
     // The destination API also sets up a printer the system has only discovered so far.
     cups_dinfo_t* info = cups_.cupsCopyDestInfo(http, dest);
     if (!info) {
-        return FailRefused(http, cups_.cupsLastError());
+        return FailRefused(http, Report(CupsStep::DescribeDestination, cups_.cupsLastError()));
     }
     struct InfoFreer {
         const CupsLibrary::Functions& cups;
@@ -128,32 +130,36 @@ void CupsTalk::Talk(http_t* http) {
 
     // Given up on by now, the buyer has been told nothing was printed: no job is made.
     if (abandoned_) {
-        failure_ = PrintFailureFacts(Reason::NotAnswering, ServerName(),
-                                     QString::fromStdString(destination_));
+        CupsStepReport report;
+        report.step = CupsStep::CreateJob;
+        report.givenUp = true;
+        failure_ = Facts(report);
         return;
     }
     StartStep(deadlines::kCreateJob);
     int jobId = 0;
     const ipp_status_t created =
-        cups_.cupsCreateDestJob(http, dest, info, &jobId, kJobTitle, 0, nullptr);
+        cups_.cupsCreateDestJob(http, dest, info, &jobId, CupsPrintService::kJobTitle, 0, nullptr);
     if (created > IPP_STATUS_OK_CONFLICTING || jobId == 0) {
-        return FailRefused(http, created);
+        return FailRefused(http, Report(CupsStep::CreateJob, created));
     }
     jobId_ = jobId;
     if (abandoned_) {
-        return FailWithJob(Reason::NotAnswering, {}, false);
+        CupsStepReport report;
+        report.step = CupsStep::Send;
+        report.givenUp = true;
+        return FailWithJob(report, false);
     }
 
     StartStep(deadlines::kSend);
     const bool sent =
-        cups_.cupsStartDestDocument(http, dest, info, jobId, kJobTitle, CUPS_FORMAT_TEXT, 0,
-                                    nullptr, 1) == HTTP_STATUS_CONTINUE &&
+        cups_.cupsStartDestDocument(http, dest, info, jobId, CupsPrintService::kJobTitle,
+                                    CUPS_FORMAT_TEXT, 0, nullptr, 1) == HTTP_STATUS_CONTINUE &&
         cups_.cupsWriteRequestData(http, document_.Data(), document_.Size()) ==
             HTTP_STATUS_CONTINUE;
     document_.Clear();
     if (!sent) {
-        return FailWithJob(TimedOut() ? Reason::NotAnswering : Reason::FailedWhileSending,
-                           SaidByCups(), false);
+        return FailWithJob(Report(CupsStep::Send, cups_.cupsLastError()), false);
     }
 
     // cupsFinishDestDocument reports the last error libcups recorded, which a connection that
@@ -164,45 +170,28 @@ void CupsTalk::Talk(http_t* http) {
     std::snprintf(resource, sizeof resource, "/printers/%s", dest->name);
     ipp_t* response = cups_.cupsGetResponse(http, resource);
     const bool accepted = response && cups_.ippGetStatusCode(response) <= IPP_STATUS_OK_CONFLICTING;
-    const bool errorRecorded = cups_.cupsLastError() > IPP_STATUS_OK_CONFLICTING;
-    const QString said = SaidByCups();
+    CupsStepReport report = Report(CupsStep::Confirm, cups_.cupsLastError());
+    report.answered = response != nullptr;
     cups_.ippDelete(response);
     if (!accepted) {
-        const Reason reason = TimedOut()                  ? Reason::NotAnswering
-                              : response || errorRecorded ? Reason::FailedWhileSending
-                                                          : Reason::NotConfirmed;
-        return FailWithJob(reason, reason == Reason::NotConfirmed ? QString() : said, true);
+        return FailWithJob(report, true);
     }
     CancelStaleJobs(http);
 }
 
 void CupsTalk::FailFinding(http_t* http) {
-    const QString said = SaidByCups();
-    PrintFailureFacts facts(Reason::NotAnswering, ServerName(), {}, said);
-    if (!TimedOut() && cups_.cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND) {
-        // libcups says "not found" both when nothing names a default and when a setting
-        // (LPDEST, PRINTER, lpoptions) names one the server lacks; the server's own answer
-        // on its default tells the two apart.
-        const char* named = cups_.cupsGetDefault2(http);
-        if (!TimedOut()) {
-            facts.reason = named ? Reason::DestinationMissing : Reason::NoDefaultDestination;
-        }
-    } else if (!TimedOut()) {
-        facts.reason = Reason::FailedWhileSending;
+    CupsStepReport report = Report(CupsStep::FindDestination, cups_.cupsLastError());
+    if (!report.timedOut && report.status == IPP_STATUS_ERROR_NOT_FOUND) {
+        report.defaultNamed = cups_.cupsGetDefault2(http) != nullptr;
+        report.timedOut = TimedOut();
     }
-    failure_ = facts;
+    failure_ = Facts(report);
 }
 
-void CupsTalk::FailRefused(http_t* http, ipp_status_t status) {
-    PrintFailureFacts facts(Reason::FailedWhileSending, ServerName(),
-                            QString::fromStdString(destination_), SaidByCups());
-    if (TimedOut()) {
-        facts.reason = Reason::NotAnswering;
-    } else if (status == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS) {
-        facts.reason = Reason::NotAcceptingJobs;
+void CupsTalk::FailRefused(http_t* http, const CupsStepReport& report) {
+    PrintFailureFacts facts = Facts(report);
+    if (facts.reason == PrintFailureReason::NotAcceptingJobs) {
         facts.stateReason = PrinterStateReason(http);
-    } else if (status == IPP_STATUS_ERROR_NOT_FOUND) {
-        facts.reason = Reason::DestinationMissing;
     }
     failure_ = facts;
 }
@@ -228,34 +217,23 @@ QString CupsTalk::PrinterStateReason(http_t* http) {
 
 // A job that was created but not completed is cancelled, so that it neither prints half nor
 // waits on the server; a fresh connection is used, since the one that failed may be unusable.
-void CupsTalk::FailWithJob(PrintFailureReason reason, const QString& said, bool documentWhole) {
-    PrintFailureFacts facts(reason, ServerName(), QString::fromStdString(destination_), said);
+void CupsTalk::FailWithJob(const CupsStepReport& report, bool documentWhole) {
+    PrintFailureFacts facts = Facts(report);
     facts.jobId = jobId_;
-    switch (Cancel(destination_, jobId_)) {
-        case Cancelling::Cancelled:
-            facts.job = UnfinishedJob::Cancelled;
-            break;
-        case Cancelling::Finished:
-            facts.job = documentWhole ? UnfinishedJob::MayPrint : UnfinishedJob::Gone;
-            break;
-        case Cancelling::Unknown:
-            facts.job = UnfinishedJob::Gone;
-            break;
-        case Cancelling::Unanswered: {
-            facts.job = documentWhole ? UnfinishedJob::MayPrint : UnfinishedJob::WaitsIncomplete;
-            std::lock_guard lock(staleMutex_);
-            staleJobs_.push_back({server_, destination_, jobId_});
-            break;
-        }
+    const CancelAnswer answer = Cancel(destination_, jobId_);
+    facts.job = JobAfterCancelling(answer, documentWhole);
+    if (answer == CancelAnswer::Unanswered) {
+        std::lock_guard lock(staleMutex_);
+        staleJobs_.push_back({server_, destination_, jobId_});
     }
     failure_ = facts;
 }
 
-CupsTalk::Cancelling CupsTalk::Cancel(const std::string& destination, int id) {
+CancelAnswer CupsTalk::Cancel(const std::string& destination, int id) {
     // A job left behind must still go when the waiting side has given up on this talk.
     const bool wasAbandoned = abandoned_.exchange(false);
     http_t* const talking = current_;
-    Cancelling outcome = Cancelling::Unanswered;
+    CancelAnswer outcome = CancelAnswer::Unanswered;
     {
         const Connection connection{&cups_, Connect(deadlines::kCancel)};
         if (connection.http) {
@@ -269,17 +247,8 @@ CupsTalk::Cancelling CupsTalk::Cancel(const std::string& destination, int id) {
     return outcome;
 }
 
-CupsTalk::Cancelling CupsTalk::CancelOn(http_t* http, const std::string& destination, int id) {
-    switch (cups_.cupsCancelJob2(http, destination.c_str(), id, 0)) {
-        case IPP_STATUS_OK:
-            return Cancelling::Cancelled;
-        case IPP_STATUS_ERROR_NOT_POSSIBLE:
-            return Cancelling::Finished;  // already completed, cancelled or aborted
-        case IPP_STATUS_ERROR_NOT_FOUND:
-            return Cancelling::Unknown;
-        default:
-            return Cancelling::Unanswered;
-    }
+CancelAnswer CupsTalk::CancelOn(http_t* http, const std::string& destination, int id) {
+    return ReadCancelAnswer(cups_.cupsCancelJob2(http, destination.c_str(), id, 0));
 }
 
 // After a print that reached the server, the jobs that earlier prints left on it go, on the
@@ -289,7 +258,7 @@ void CupsTalk::CancelStaleJobs(http_t* http) {
     StartStep(deadlines::kCancel);
     for (const StaleJob& job : TakeStaleJobs()) {
         if (job.server != server_ || TimedOut() ||
-            CancelOn(http, job.destination, job.id) == Cancelling::Unanswered) {
+            CancelOn(http, job.destination, job.id) == CancelAnswer::Unanswered) {
             kept.push_back(job);
         }
     }

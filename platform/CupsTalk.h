@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/CupsFailureClassification.h"
 #include "platform/CupsLibrary.h"
 #include "platform/PrintFailure.h"
 #include "platform/StaleJob.h"
@@ -33,7 +34,6 @@ class CupsTalk {
     // The jobs still to cancel; Run may still be going when asked.
     std::vector<StaleJob> TakeStaleJobs();
 
-    const std::string& Server() const { return server_; }
     // The server as the buyer reads it: the socket, or the host with its port.
     QString ServerName() const;
 
@@ -44,18 +44,16 @@ class CupsTalk {
     http_t* Connect(std::chrono::milliseconds deadline);
     void StartStep(std::chrono::milliseconds deadline);
     bool TimedOut() const { return timedOut_; }
-    QString SaidByCups() const;
-
-    // What cancelling a job came to.
-    enum class Cancelling { Cancelled, Finished, Unknown, Unanswered };
+    CupsStepReport Report(CupsStep step, ipp_status_t status) const;
 
     void Talk(http_t* http);
+    PrintFailureFacts Facts(const CupsStepReport& report) const;
     void FailFinding(http_t* http);
-    void FailRefused(http_t* http, ipp_status_t status);
-    void FailWithJob(PrintFailureReason reason, const QString& said, bool documentWhole);
+    void FailRefused(http_t* http, const CupsStepReport& report);
+    void FailWithJob(const CupsStepReport& report, bool documentWhole);
     QString PrinterStateReason(http_t* http);
-    Cancelling Cancel(const std::string& destination, int id);
-    Cancelling CancelOn(http_t* http, const std::string& destination, int id);
+    CancelAnswer Cancel(const std::string& destination, int id);
+    CancelAnswer CancelOn(http_t* http, const std::string& destination, int id);
     void CancelStaleJobs(http_t* http);
 
     const CupsLibrary::Functions cups_;
