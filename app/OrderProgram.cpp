@@ -2,10 +2,10 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QStyleFactory>
 #include <algorithm>
 
 #include "app/AccessibleWindows.h"
+#include "ui/controls/ClassicStyle.h"
 #include "ui/controls/ResourcePicture.h"
 
 namespace zentrova::app {
@@ -32,7 +32,7 @@ OrderProgram::OrderProgram(const Edition& edition, platform::MessageBoxService& 
     QApplication::setQuitOnLastWindowClosed(false);
     InstallAccessibleWindowRoles();
     // The classic look the windows were drawn for: bevelled 3-D edges on light grey.
-    if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"))) {
+    if (QStyle* classic = ui::ClassicStyle::Create()) {
         QApplication::setStyle(classic);
     }
     // Qt's default font in the windows' typeface, at its own size: the text boxes lay out their

@@ -7,6 +7,9 @@ namespace zentrova::ui {
 
 OptionButton::OptionButton(const QString& caption, QWidget* parent)
     : QRadioButton(caption, parent) {
+    // Its own background, the colour of the surface it stands on: the classic style keeps the
+    // drawn mark for buttons on one colour (ClassicStyle.h).
+    setAutoFillBackground(true);
     connect(this, &QAbstractButton::toggled, this, &OptionButton::UpdateGroupTabStops);
 }
 
