@@ -1,32 +1,94 @@
 #!/usr/bin/env bash
 # Installs the built program into a scratch tree and builds its Debian package, then checks
-# both the way a distribution would: desktop entry, AppStream data, icons, lintian.
+# both the way a distribution would (desktop entry, AppStream data, icons, lintian) and checks
+# that every place naming who ships it names the expected vendor, maintainer, homepage and id.
+#   check-package.sh BUILD_DIR VENDOR MAINTAINER_NAME MAINTAINER_EMAIL HOMEPAGE APPLICATION_ID
+#                    [ABSENT_TEXT...]
+# ABSENT_TEXT: texts that must appear nowhere in the package's fields and files (another
+# vendor's name, say).
 set -euo pipefail
-build_dir=$1
+build_dir=$1 vendor=$2 maintainer_name=$3 maintainer_email=$4 homepage=$5 application_id=$6
+shift 6
+absent_texts=("$@")
+maintainer="$maintainer_name <$maintainer_email>"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-DESTDIR="$work/root" cmake --install "$build_dir" --prefix /usr >/dev/null
-root="$work/root/usr"
-for path in bin/zentrova-order share/applications/zentrova-order.desktop \
-    share/metainfo/io.example.zentrova.OrderForm.metainfo.xml \
-    share/man/man1/zentrova-order.1.gz share/doc/zentrova-order/copyright; do
-    [ -f "$root/$path" ] || fail "install is missing $path"
-done
-for size in 32 48 64 128; do
-    icon="$root/share/icons/hicolor/${size}x${size}/apps/zentrova-order.png"
-    [ -f "$icon" ] || fail "no ${size}x${size} icon"
-    file "$icon" | grep -q "${size} x ${size}" || fail "icon $icon is not ${size}x${size}: $(file "$icon")"
-done
-[ -x "$root/bin/zentrova-order" ] || fail "the program is not executable"
-desktop-file-validate "$root/share/applications/zentrova-order.desktop"
-grep -q '^Exec=zentrova-order$' "$root/share/applications/zentrova-order.desktop" ||
-    fail "the desktop entry does not start the installed program"
-appstreamcli validate --no-net "$root/share/metainfo/io.example.zentrova.OrderForm.metainfo.xml" >/dev/null
+metainfo_path=share/metainfo/$application_id.metainfo.xml
+
+# The files of an installed tree (the install, or the package unpacked) under $1/usr.
+check_tree() {
+    local root=$1/usr what=$2 path size icon
+    for path in bin/zentrova-order share/applications/zentrova-order.desktop "$metainfo_path" \
+        share/man/man1/zentrova-order.1.gz share/doc/zentrova-order/copyright \
+        share/doc/zentrova-order/changelog.gz; do
+        [ -f "$root/$path" ] || fail "$what is missing $path"
+    done
+    [ "$(ls "$root/share/metainfo")" = "$application_id.metainfo.xml" ] ||
+        fail "$what has other AppStream files: $(ls "$root/share/metainfo")"
+    for size in 32 48 64 128; do
+        icon="$root/share/icons/hicolor/${size}x${size}/apps/zentrova-order.png"
+        [ -f "$icon" ] || fail "$what has no ${size}x${size} icon"
+        file "$icon" | grep -q "${size} x ${size}" || fail "icon $icon is not ${size}x${size}: $(file "$icon")"
+    done
+    [ -x "$root/bin/zentrova-order" ] || fail "the program is not executable in $what"
+
+    desktop-file-validate "$root/share/applications/zentrova-order.desktop"
+    grep -q '^Exec=zentrova-order$' "$root/share/applications/zentrova-order.desktop" ||
+        fail "the desktop entry of $what does not start the installed program"
+
+    appstreamcli validate --no-net "$root/$metainfo_path" >/dev/null ||
+        fail "appstreamcli validate --no-net refuses the AppStream data of $what:" \
+            "$(appstreamcli validate --no-net "$root/$metainfo_path" 2>&1)"
+    /usr/bin/python3 - "$root/$metainfo_path" "$application_id" "$vendor" "$homepage" <<'PYTHON' ||
+import sys
+import xml.etree.ElementTree as ElementTree
+path, application_id, vendor, homepage = sys.argv[1:]
+component = ElementTree.parse(path).getroot()
+found = {
+    "id": component.findtext("id"),
+    "developer_name": component.findtext("developer_name"),
+    "homepage": component.findtext("url[@type='homepage']"),
+    "launchable": component.findtext("launchable[@type='desktop-id']"),
+}
+expected = {"id": application_id, "developer_name": vendor, "homepage": homepage,
+            "launchable": "zentrova-order.desktop"}
+wrong = [f"{key} is {found[key]!r}, not {expected[key]!r}" for key in expected
+         if found[key] != expected[key]]
+if wrong:
+    sys.exit("; ".join(wrong))
+PYTHON
+        fail "the AppStream data of $what"
+
+    local copyright=$root/share/doc/zentrova-order/copyright
+    grep -qxF "Copyright: 2026 $vendor" "$copyright" ||
+        fail "the copyright file of $what does not name $vendor: $(cat "$copyright")"
+    grep -qxF "Source: $homepage" "$copyright" ||
+        fail "the copyright file of $what does not name $homepage: $(cat "$copyright")"
+    local signature
+    signature=$(zcat "$root/share/doc/zentrova-order/changelog.gz" | grep '^ -- ')
+    [[ $signature == " -- $maintainer  "* ]] ||
+        fail "the changelog of $what is signed '$signature', not by $maintainer"
+
+    local text
+    for text in "${absent_texts[@]}"; do
+        ! grep -rqF "$text" "$copyright" "$root/$metainfo_path" \
+            "$root/share/applications/zentrova-order.desktop" ||
+            fail "$what still names '$text'"
+        ! zcat "$root/share/doc/zentrova-order/changelog.gz" | grep -qF "$text" ||
+            fail "the changelog of $what still names '$text'"
+    done
+}
+
+DESTDIR="$work/install" cmake --install "$build_dir" --prefix /usr >/dev/null
+check_tree "$work/install" "the installed tree"
 
 (cd "$work" && cpack -G DEB --config "$build_dir/CPackConfig.cmake" -B "$work/package" >/dev/null)
 deb=$(ls "$work"/package/zentrova-order_*.deb)
+dpkg-deb -x "$deb" "$work/unpacked"
+check_tree "$work/unpacked" "the package"
+
 depends=$(dpkg-deb -f "$deb" Depends)
 for dependency in fonts-wine libqt6widgets6 libc6; do
     grep -q "$dependency" <<<"$depends" || fail "Depends lacks $dependency: $depends"
@@ -34,15 +96,19 @@ done
 # The program opens libcups at the first print, so only the declared dependency brings it.
 grep -q 'libcups2 (>= 2\.4)' <<<"$depends" || fail "Depends lacks libcups2 (>= 2.4): $depends"
 [ "$(dpkg-deb -f "$deb" Recommends)" = cups ] || fail "the package does not recommend cups"
-# Read whole before matching: grep -q would close the pipe early and, under pipefail, fail it.
-contents=$(dpkg-deb -c "$deb")
-grep -q '\./usr/bin/zentrova-order$' <<<"$contents" || fail "the package lacks the program"
-grep -q 'share/applications/zentrova-order.desktop$' <<<"$contents" || fail "no desktop entry"
-grep -q 'share/icons/hicolor/128x128/apps/zentrova-order.png$' <<<"$contents" || fail "no icon"
+[ "$(dpkg-deb -f "$deb" Maintainer)" = "$maintainer" ] ||
+    fail "the package's Maintainer is '$(dpkg-deb -f "$deb" Maintainer)', not '$maintainer'"
+[ "$(dpkg-deb -f "$deb" Homepage)" = "$homepage" ] ||
+    fail "the package's Homepage is '$(dpkg-deb -f "$deb" Homepage)', not '$homepage'"
+control=$(dpkg-deb -f "$deb")
+for text in "${absent_texts[@]}"; do
+    ! grep -qF "$text" <<<"$control" || fail "the package's control fields still name '$text'"
+done
+
 # lintian prints E: lines for errors; warnings are reported but do not fail.
 report=$(lintian --allow-root "$deb" 2>&1 || true)
 echo "$report"
 if grep -q '^E:' <<<"$report"; then
     fail "lintian reports errors"
 fi
-echo "installed tree and package are complete"
+echo "installed tree and package are complete and name $maintainer, $homepage and $application_id"
