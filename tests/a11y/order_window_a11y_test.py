@@ -12,16 +12,16 @@ Debian packages python3-pyatspi, gir1.2-atspi-2.0 and python3-gi. Every process 
 runs in a process group of its own and is stopped at the end, whatever the outcome.
 """
 
-import ctypes
 import decimal
 import os
-import select
 import signal
 import subprocess
 import sys
-import tempfile
-import time
 import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
+                                "support"))
+import zentrova_desktop as zd  # noqa: E402
 
 PROGRAM = None  # the program under test, from the command line
 pyatspi = None  # imported once the private buses are up: it connects as it loads
@@ -43,7 +43,7 @@ def short_dollars(amount):
     return "${:,}".format(int(amount)) if amount == int(amount) else dollars(amount)
 
 
-STARTUP_SECONDS = 30
+STARTUP_SECONDS = zd.STARTUP_SECONDS
 STEP_SECONDS = 15  # for the tree or the focus to follow a key
 
 # The sixteen text boxes: accessible name, starting text, enabled at start.
@@ -101,175 +101,45 @@ TAB_ROUND = [
 ]
 
 
-def wait_for(what, condition, seconds=STEP_SECONDS):
-    """condition()'s first true value, checked until the time runs out."""
-    deadline = time.monotonic() + seconds
-    while True:
-        value = condition()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise AssertionError("timed out waiting for " + what)
-        time.sleep(0.05)
-
-
-def read_line(fd, what):
-    """The first line written to a pipe, as the X server and the bus report where they are."""
-    data = b""
-    deadline = time.monotonic() + STARTUP_SECONDS
-    while b"\n" not in data:
-        left = deadline - time.monotonic()
-        if left <= 0 or not select.select([fd], [], [], left)[0]:
-            raise RuntimeError(what + " did not start")
-        chunk = os.read(fd, 4096)
-        if not chunk:
-            raise RuntimeError(what + " ended at start")
-        data += chunk
-    os.close(fd)
-    return data.decode().splitlines()[0].strip()
-
-
-LIBC = ctypes.CDLL(None, use_errno=True)
-PR_SET_PDEATHSIG = 1
-PR_SET_CHILD_SUBREAPER = 36
-
-
-def die_with_parent():
-    """In a started process: should this test be killed outright, the process goes too."""
-    LIBC.prctl(PR_SET_PDEATHSIG, signal.SIGKILL, 0, 0, 0)
-
-
-class PrivateSession:
-    """An X server, a session bus and the accessibility bus for this test alone."""
-
-    def __init__(self):
-        self.groups = []  # process groups started here
-        self.folder = tempfile.TemporaryDirectory(prefix="zentrova-a11y-")  # runtime files
-        # What the servers and the program say, kept beside the test for a failure's reader.
-        self.log = open("order_window_a11y_test.log", "wb")
-
-    def spawn(self, command, env=None, pass_fds=()):
-        process = subprocess.Popen(command, env=env, pass_fds=pass_fds,
-                                   stdin=subprocess.DEVNULL, stdout=self.log,
-                                   stderr=subprocess.STDOUT, start_new_session=True,
-                                   preexec_fn=die_with_parent)
-        self.groups.append(process)
-        return process
-
-    def start(self):
-        # Processes that the buses start and leave behind come to this test to be reaped.
-        LIBC.prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
-        for inherited in ("AT_SPI_BUS_ADDRESS", "DBUS_SESSION_BUS_ADDRESS", "WAYLAND_DISPLAY"):
-            os.environ.pop(inherited, None)
-        environment = dict(os.environ)
-        environment["XDG_RUNTIME_DIR"] = self.folder.name
-        os.environ["XDG_RUNTIME_DIR"] = self.folder.name
-        # -displayfd: the server picks a free display and names it once it accepts clients.
-        r, w = os.pipe()
-        self.spawn(["Xvfb", "-displayfd", str(w), "-screen", "0", "1280x1024x24",
-                    "-dpi", "96", "-nolisten", "tcp"], env=environment, pass_fds=(w,))
-        os.close(w)
-        os.environ["DISPLAY"] = ":" + read_line(r, "Xvfb")
-
-        r, w = os.pipe()
-        self.spawn(["dbus-daemon", "--session", "--nofork", "--print-address=%d" % w],
-                   env=dict(os.environ), pass_fds=(w,))
-        os.close(w)
-        os.environ["DBUS_SESSION_BUS_ADDRESS"] = read_line(r, "dbus-daemon")
-
-        # The accessibility bus, as a desktop session starts it; the registry daemon comes
-        # up on it when the first application registers.
-        self.spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-                   env=dict(os.environ))
-        wait_for("the accessibility bus", lambda: subprocess.run(
-            ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
-             "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0,
-            STARTUP_SECONDS)
-
-    def stop(self):
-        for process in reversed(self.groups):
-            stop_group(process)
-        reap_orphans()
-        started = {process.pid for process in self.groups}
-        leftovers = [pid for pid, group in processes_by_group().items() if group in started]
-        self.log.close()
-        self.folder.cleanup()
-        return leftovers
-
-
-def processes_by_group():
-    """The running processes (zombies not counted) and their process groups."""
-    groups = {}
-    for entry in os.listdir("/proc"):
-        if entry.isdigit():
-            try:
-                with open("/proc/%s/stat" % entry) as stat:
-                    fields = stat.read().rsplit(")", 1)[1].split()
-            except OSError:
-                continue  # gone meanwhile
-            if fields[0] != "Z":
-                groups[int(entry)] = int(fields[2])  # state, parent, then the group
-    return groups
-
-
-def reap_orphans():
-    while True:
-        try:
-            pid, _ = os.waitpid(-1, os.WNOHANG)
-        except ChildProcessError:
-            return
-        if pid == 0:
-            return
-
-
-def group_running(group):
-    return group in processes_by_group().values()
-
-
-def stop_group(process):
-    """Ends a process and everything it started in its group: politely, then by force."""
-    for sig in (signal.SIGTERM, signal.SIGKILL):
-        try:
-            os.killpg(process.pid, sig)
-        except ProcessLookupError:
-            break
-        deadline = time.monotonic() + 5
-        while group_running(process.pid) and time.monotonic() < deadline:
-            process.poll()  # reaps the leader, our own child
-            reap_orphans()
-            time.sleep(0.05)
-        if not group_running(process.pid):
-            break
-    try:
-        process.wait(5)
-    except subprocess.TimeoutExpired:
-        pass
-
-
-def stop_on_terminate(signum, _frame):
-    """Told to stop (as by a test driver's timeout): stop everything started, then end."""
-    SESSION.stop()
-    os._exit(128 + signum)
-
-
 def setUpModule():
     global SESSION, pyatspi, GLib
-    SESSION = PrivateSession()
+    # Processes that the buses start and leave behind come to this test to be reaped.
+    zd.reap_orphans_here()
+    # What the servers and the program say, kept beside the test for a failure's reader.
+    SESSION = zd.Desktop(None, xterm=False, accessibility=True,
+                         log_path=os.path.abspath("order_window_a11y_test.log"))
     signal.signal(signal.SIGTERM, stop_on_terminate)
     signal.signal(signal.SIGINT, stop_on_terminate)
     try:
-        SESSION.start()
+        # This test reads the tree and types on the session's display and bus.
+        environment = SESSION.program_environment()
+        for name in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"):
+            os.environ[name] = environment[name]
+        for name in ("AT_SPI_BUS_ADDRESS", "WAYLAND_DISPLAY"):
+            os.environ.pop(name, None)
         import pyatspi as module  # Debian's python3-pyatspi
         from gi.repository import GLib as glib
         pyatspi, GLib = module, glib
     except BaseException:
-        SESSION.stop()
+        stop_session()
         raise
 
 
+def stop_session():
+    """Stops everything the session started; what is left running."""
+    leftovers = SESSION.close()
+    SESSION.folder.cleanup()
+    return leftovers
+
+
+def stop_on_terminate(signum, _frame):
+    """Told to stop (as by a test driver's timeout): stop everything started, then end."""
+    stop_session()
+    os._exit(128 + signum)
+
+
 def tearDownModule():
-    leftovers = SESSION.stop()
+    leftovers = stop_session()
     if leftovers:
         raise AssertionError("processes left running: %s" % leftovers)
 
@@ -313,12 +183,12 @@ class OrderWindowThroughAtSpi(unittest.TestCase):
     """Each test starts the program afresh and ends it."""
 
     def setUp(self):
-        environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
-                           QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        self.program = SESSION.spawn([PROGRAM], env=environment)
-        self.addCleanup(stop_group, self.program)
+        self.program = SESSION.start([PROGRAM], env={
+            "QT_QPA_PLATFORM": "xcb", "QT_ACCESSIBILITY": "1",
+            "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
+        self.addCleanup(zd.stop_group, self.program)
         self.x_window = self.wait_for_x_window("Order Form")
-        self.window = wait_for("the order window in the accessibility tree",
+        self.window = zd.wait_until("the order window in the accessibility tree",
                                self.order_window, STARTUP_SECONDS)
         self.objects = descendants(self.window)
 
@@ -350,7 +220,7 @@ class OrderWindowThroughAtSpi(unittest.TestCase):
     def wait_for_x_window(self, title):
         window = xdotool("search", "--sync", "--onlyvisible", "--name", "^%s$" % title,
                          seconds=STARTUP_SECONDS).splitlines()[0]
-        wait_for("the keyboard in " + title, lambda: keyboard_window() == window)
+        zd.wait_until("the keyboard in " + title, lambda: keyboard_window() == window)
         return window
 
     def find(self, name, roles):
@@ -392,16 +262,16 @@ class OrderWindowThroughAtSpi(unittest.TestCase):
                 except GLib.GError:
                     continue  # a box that is closing: its objects are going away
             return None
-        window = wait_for("the question " + question, box)
+        window = zd.wait_until("the question " + question, box)
         self.assertIn(window.getRole(), [pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT])
         buttons = {o.name for o in descendants(window) if o.getRole() == pyatspi.ROLE_PUSH_BUTTON}
         self.assertTrue({"Yes", "No"} <= {b.replace("&", "") for b in buttons}, buttons)
         self.wait_for_keyboard_away_from_order_window()
         xdotool("key", key)
-        wait_for("the message box to close", lambda: box() is None)
+        zd.wait_until("the message box to close", lambda: box() is None)
 
     def wait_for_keyboard_away_from_order_window(self):
-        wait_for("a message box with the keyboard",
+        zd.wait_until("a message box with the keyboard",
                  lambda: keyboard_window() not in ("", self.x_window))
 
     # --- the tests ----------------------------------------------------------------------
@@ -466,11 +336,11 @@ class OrderWindowThroughAtSpi(unittest.TestCase):
 
     def test_the_amounts_read_their_values_after_the_questions(self):
         xdotool("key", *["Tab"] * 13)  # Company to the number of copies
-        wait_for("the focus in the number of copies",
+        zd.wait_until("the focus in the number of copies",
                  lambda: self.focused() == "Number of copies")
         xdotool("type", "3")
         copies = self.find("Number of copies", [pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY])
-        wait_for("the typed copies", lambda: text_of(copies) == "3")
+        zd.wait_until("the typed copies", lambda: text_of(copies) == "3")
         xdotool("key", "Tab")
         self.answer_question("Do You Live In New York", "alt+n")
         self.answer_question("Would you like to purchase the Source Code?", "alt+y")
@@ -480,7 +350,7 @@ class OrderWindowThroughAtSpi(unittest.TestCase):
                     "Source code charge": dollars(SOURCE_CODE_PRICE)[1:],
                     "Total": dollars(price + SOURCE_CODE_PRICE)}
         try:
-            wait_for("the amounts", lambda: self.amounts_shown() == expected)
+            zd.wait_until("the amounts", lambda: self.amounts_shown() == expected)
         except AssertionError:
             pass  # the comparison below tells what a screen reader hears instead
         self.assertEqual(self.amounts_shown(), expected)
@@ -493,7 +363,7 @@ class OrderWindowThroughAtSpi(unittest.TestCase):
             if previous == "Number of copies":
                 self.answer_question("Do You Live In New York", "Return")
                 self.answer_question("Would you like to purchase the Source Code?", "Return")
-            wait_for("the focus to move from %s to %s (it is in %s)"
+            zd.wait_until("the focus to move from %s to %s (it is in %s)"
                      % (previous, expected, self.focused()),
                      lambda: self.focused() == expected)
 
@@ -501,7 +371,7 @@ class OrderWindowThroughAtSpi(unittest.TestCase):
         for expected in ["Exit", "Credit card order service information", "Cancel",
                          "Print the order form", "Comments, suggestions, bugs", "Note"]:
             xdotool("key", "shift+Tab")
-            wait_for("the focus back in " + expected, lambda: self.focused() == expected)
+            zd.wait_until("the focus back in " + expected, lambda: self.focused() == expected)
 
 
 if __name__ == "__main__":

@@ -11,20 +11,15 @@ back from the printed order form.
 """
 
 import decimal
-import glob
 import os
-import shutil
-import subprocess
 import sys
-import tempfile
 import time
 import unittest
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import desktop  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
+                                "support"))
+import zentrova_desktop as desktop  # noqa: E402
 
-SOURCE_ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-PRINT_SERVER = os.path.join(SOURCE_ROOT, "tools", "print-server")
 PROGRAM = None
 WM = None
 
@@ -72,42 +67,10 @@ CONTROLS = {
 }
 
 
-class PrintServer:
-    """A private CUPS server with one raw queue, its default, keeping every job's document."""
-
-    def __init__(self):
-        self.state = tempfile.mkdtemp(prefix="zentrova-desktop-cups-")
-        self.socket_dir = tempfile.mkdtemp(prefix="zentrova-cups-", dir="/tmp")
-        self.client_root = tempfile.mkdtemp(prefix="zentrova-desktop-client-")
-        subprocess.run([PRINT_SERVER, "start", "--state", self.state, "--socket-dir",
-                        self.socket_dir, "--raw", "Desktop", "--default", "Desktop"],
-                       check=True, stdout=subprocess.DEVNULL)
-        self.socket = os.path.join(self.socket_dir, "cups.sock")
-
-    def environment(self):
-        return {"CUPS_SERVER": self.socket, "CUPS_SERVERROOT": self.client_root,
-                "LPDEST": None, "PRINTER": None}
-
-    def documents(self):
-        return sorted(glob.glob(os.path.join(self.state, "spool", "d*-001")))
-
-    def stop(self):
-        # Run as root, the server keeps its files beside the socket; the state folder links
-        # to them.
-        files = os.path.realpath(self.state)
-        subprocess.run([PRINT_SERVER, "stop", "--state", self.state], check=False,
-                       stdout=subprocess.DEVNULL)
-        for folder in (files, self.state, self.socket_dir, self.client_root):
-            if os.path.islink(folder):
-                os.unlink(folder)
-            else:
-                shutil.rmtree(folder, ignore_errors=True)
-
-
 class FocusOnARealDesktop(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.printer = PrintServer()
+        cls.printer = desktop.PrintServer()
 
     @classmethod
     def tearDownClass(cls):

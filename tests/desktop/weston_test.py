@@ -16,8 +16,9 @@ import sys
 import time
 import unittest
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import desktop  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
+                                "support"))
+import zentrova_desktop as desktop  # noqa: E402
 
 PROGRAM = None
 WAYLAND_WINDOWS_TEST = None

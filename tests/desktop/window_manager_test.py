@@ -4,7 +4,7 @@
     window_manager_test.py PROGRAM MANAGER [unittest arguments]
         MANAGER: openbox, fluxbox, xfwm4 or none
 
-Each test starts its own X server and manager (desktop.py) and reads what the manager made of
+Each test starts its own X server and manager (tests/support/zentrova_desktop) and reads what the manager made of
 the program's windows: the actions it offers (_NET_WM_ALLOWED_ACTIONS, which a manager sets
 from what it allows), the states (_NET_WM_STATE), the program's own Motif hints and where the
 client areas landed (xwininfo). Keys go through the X server (xdotool) to the window that the
@@ -16,8 +16,9 @@ import sys
 import time
 import unittest
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import desktop  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
+                                "support"))
+import zentrova_desktop as desktop  # noqa: E402
 
 PROGRAM = None
 MANAGER = None
