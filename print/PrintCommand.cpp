@@ -51,9 +51,10 @@ void PrintCommand::Click() {
     // and turns back to normal only after it is closed.
     std::optional<platform::BusyPointer> hourglass;
     QString failure;
+    Progress progress;
     try {
         hourglass.emplace();
-        PrintOrderForm();
+        PrintOrderForm(progress);
         hourglass.reset();
         return;
     } catch (const platform::PrintFailure& printerFailure) {
@@ -65,12 +66,28 @@ void PrintCommand::Click() {
     }
     messageBoxes_.Show(view_.Window(), failure, QString::fromUtf8(kFailureTitle),
                        platform::MessageBoxKind::OkExclamation);
+    TakeBackThanks(progress);
     hourglass.reset();
 }
 
-void PrintCommand::PrintOrderForm() {
+// The banner stays up while the box is open, as the buyer saw it when the print began; after
+// the box the window no longer thanks for an order that was not printed.
+void PrintCommand::TakeBackThanks(const Progress& progress) {
+    if (progress.documentSent) {
+        return;
+    }
+    if (progress.bannerDrawn) {
+        view_.RemoveLastBanner();
+    }
+    if (!printedBefore_) {
+        view_.ShowCardMarks();
+    }
+}
+
+void PrintCommand::PrintOrderForm(Progress& progress) {
     view_.HideCardMarks();
     view_.DrawBanner(QString::fromUtf8(kBanner), kBannerPointSize, kBannerColour);
+    progress.bannerDrawn = true;
     // On the screen before anything goes to the printer, however long the printer takes.
     view_.PaintNow();
 
@@ -84,6 +101,8 @@ void PrintCommand::PrintOrderForm() {
         printer_.EndLine();
     }
     printer_.EndDocument();
+    progress.documentSent = true;
+    printedBefore_ = true;
 
     view_.FocusCancel();
     view_.SetCancelCaption(QString::fromUtf8(kCloseCaption));

@@ -10,7 +10,9 @@ namespace zentrova::print {
 
 // The Click handler of PrintReorder: prints the order form of the order in the window on the
 // default printer, shows the thank-you banner and turns Cancel into Close. A failure on the way
-// is reported in a message box and ends the command with the window still usable.
+// is reported in a message box and ends the command with the window still usable; once the box
+// is closed, a press that sent nothing takes its banner back, and the card marks show again
+// unless an earlier press printed.
 class PrintCommand {
   public:
     static constexpr const char* kBanner = "THANKS for your Order!";
@@ -30,7 +32,14 @@ class PrintCommand {
     void Click();
 
   private:
-    void PrintOrderForm();
+    // What one press has done so far, for taking its thanks back when it fails.
+    struct Progress {
+        bool bannerDrawn = false;
+        bool documentSent = false;
+    };
+
+    void PrintOrderForm(Progress& progress);
+    void TakeBackThanks(const Progress& progress);
 
     const Edition edition_;  // the form prints its texts and prices
     OrderFormView& view_;
@@ -38,6 +47,7 @@ class PrintCommand {
     platform::MessageBoxService& messageBoxes_;
     const platform::Clock& clock_;
     bool running_ = false;
+    bool printedBefore_ = false;  // a document has gone to the printer from this window
 };
 
 }  // namespace zentrova::print

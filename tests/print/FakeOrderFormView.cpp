@@ -16,6 +16,18 @@ void FakeOrderFormView::HideCardMarks() {
     cardMarksVisible_ = false;
 }
 
+void FakeOrderFormView::ShowCardMarks() {
+    Step(QStringLiteral("ShowCardMarks"));
+    cardMarksVisible_ = true;
+}
+
+void FakeOrderFormView::RemoveLastBanner() {
+    Step(QStringLiteral("RemoveLastBanner"));
+    if (!banners_.isEmpty()) {
+        banners_.removeLast();
+    }
+}
+
 void FakeOrderFormView::DrawBanner(const QString& text, int pointSize, unsigned rgb) {
     const QString banner =
         QStringLiteral("%1 %2pt #%3").arg(text).arg(pointSize).arg(rgb, 6, 16, QLatin1Char('0'));

@@ -24,7 +24,9 @@ class FakeOrderFormView final : public print::OrderFormView {
 
     QWidget* Window() override { return &window_; }
     void HideCardMarks() override;
+    void ShowCardMarks() override;
     void DrawBanner(const QString& text, int pointSize, unsigned rgb) override;
+    void RemoveLastBanner() override;
     void PaintNow() override;
     OrderDetails TakeOrderDetails() const override;
     OrderTotals TakeOrderTotals() const override;

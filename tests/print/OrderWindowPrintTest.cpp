@@ -187,11 +187,17 @@ void OrderWindowPrintTest::rejectingQueueShowsTheBoxAndPrintWorksAfterwards() {
     QVERIFY(JobsAfter(MainServer(), before).empty());
     QCOMPARE(cancel->text(), QStringLiteral("&Cancel"));
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    // Nothing was printed: the thanks are taken back once the box is closed.
+    QVERIFY(window.findChild<PictureBox*>(QStringLiteral("Picture2"))->isVisible());
+    QVERIFY(picture1->DrawnTexts().isEmpty());
+    QCOMPARE(picture1->TextPositionY(), 0);
 
     // The access key's click comes on the button's own timer: wait for the job it sends.
     QTest::keyClick(&window, Qt::Key_P, Qt::AltModifier);
     QTRY_COMPARE(JobsAfter(MainServer(), before).size(), size_t(1));
     QCOMPARE(cancel->text(), QStringLiteral("&Close"));
+    QVERIFY(!window.findChild<PictureBox*>(QStringLiteral("Picture2"))->isVisible());
+    QCOMPARE(picture1->DrawnTexts(), QStringList{QStringLiteral("THANKS for your Order!")});
 }
 
 QTEST_MAIN(OrderWindowPrintTest)

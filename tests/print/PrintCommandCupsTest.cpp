@@ -206,7 +206,12 @@ void PrintCommandCupsTest::printerTroubleShowsTheBox() {
     press.Click();
 
     QCOMPARE(press.boxes.Asked().size(), size_t(1));
-    QCOMPARE(press.log.Last(), QStringLiteral("EndDocument"));
+    // The end of document failed; after the box the press took its thanks back.
+    const QStringList lastSteps{QStringLiteral("EndDocument"), QStringLiteral("RemoveLastBanner"),
+                                QStringLiteral("ShowCardMarks")};
+    QCOMPARE(press.log.Names().mid(press.log.Names().size() - 3), lastSteps);
+    QVERIFY(press.view.CardMarksVisible());
+    QVERIFY(press.view.Banners().isEmpty());
     QVERIFY(!press.view.CancelHasFocus());
     QCOMPARE(press.view.CancelCaption(), QStringLiteral("&Cancel"));
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
@@ -240,7 +245,7 @@ void PrintCommandCupsTest::printWorksOnceTheQueueAcceptsAgain() {
     QCOMPARE(jobs.size(), size_t(1));
     QCOMPARE(KeptDocument(MainServer(), jobs[0].id), VisaOrderDocument());
     QCOMPARE(press.view.CancelCaption(), QStringLiteral("&Close"));
-    QCOMPARE(press.view.Banners().size(), 2);
+    QCOMPARE(press.view.Banners().size(), 1);  // the failed press took its own back
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
 

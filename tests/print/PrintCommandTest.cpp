@@ -348,9 +348,18 @@ void PrintCommandTest::failureShowsTheBoxAndStopsTheCommand() {
 
     QCOMPARE(press.boxes.Asked().size(), size_t(1));
     QCOMPARE(press.boxes.Asked()[0].parent.data(), press.view.Window());
-    // The failing step was the last one: nothing after it ran, not even the end of document.
-    QCOMPARE(press.log.Last(), failingStep);
-    QCOMPARE(stepsWhenShown, int(press.log.Steps().size()));
+    // The failing step was the last one before the box: nothing after it ran, not even the end
+    // of document. After the box, a press that sent nothing takes its thanks back; one whose
+    // document went out keeps them.
+    QVERIFY(stepsWhenShown > 0);
+    QCOMPARE(press.log.Steps()[size_t(stepsWhenShown) - 1].what, failingStep);
+    const QStringList afterTheBox = press.log.Names().mid(stepsWhenShown);
+    const bool sent = !windowStep.isEmpty();
+    const QStringList takenBack{QStringLiteral("RemoveLastBanner"),
+                                QStringLiteral("ShowCardMarks")};
+    QCOMPARE(afterTheBox, sent ? QStringList() : takenBack);
+    QCOMPARE(press.view.CardMarksVisible(), !sent);
+    QCOMPARE(press.view.Banners().size(), sent ? 1 : 0);
     QVERIFY(!press.log.Names().contains(QStringLiteral("SetCancelCaption &Close")));
     QCOMPARE(press.view.CancelCaption(), QStringLiteral("&Cancel"));
     if (windowStep.isEmpty()) {
@@ -373,7 +382,10 @@ void PrintCommandTest::failureAfterASuccessfulPrintKeepsClose() {
 
     QCOMPARE(press.view.CancelCaption(), QStringLiteral("&Close"));
     QCOMPARE(press.log.Names().count(QStringLiteral("SetCancelCaption &Close")), 1);
-    QCOMPARE(press.view.Banners().size(), 2);
+    // The failed press takes its own banner back; the first order was printed, so its banner
+    // stays and the card marks stay hidden.
+    QCOMPARE(press.view.Banners().size(), 1);
+    QVERIFY(!press.view.CardMarksVisible());
     QCOMPARE(press.printer.Documents().size(), size_t(1));
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
@@ -386,9 +398,13 @@ void PrintCommandTest::printWorksAgainAfterAFailure() {
                        MessageBoxResult::Ok);
     press.Click();
     QVERIFY(press.printer.Documents().empty());
+    QVERIFY(press.view.CardMarksVisible());
+    QVERIFY(press.view.Banners().isEmpty());
 
     press.Click();
     QCOMPARE(press.printer.Documents().size(), size_t(1));
+    QVERIFY(!press.view.CardMarksVisible());
+    QCOMPARE(press.view.Banners().size(), 1);
     QCOMPARE(
         press.printer.Documents()[0],
         DocumentBytes(zentrova::BuildOrderFormLines(

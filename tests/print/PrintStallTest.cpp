@@ -135,6 +135,15 @@ struct Program {
     OrderWindow& window = program.Window();
 };
 
+// The area of Picture1 and Picture2 in the window's coordinates.
+QRect BannerArea(OrderWindow& window) {
+    const auto* banner = window.findChild<PictureBox*>(QStringLiteral("Picture1"));
+    const auto* cardMarks = window.findChild<PictureBox*>(QStringLiteral("Picture2"));
+    return banner->geometry()
+        .united(cardMarks->geometry())
+        .translated(banner->parentWidget()->mapTo(&window, QPoint(0, 0)));
+}
+
 QString DoesNotAnswer(const StallingRelay& server) {
     return QStringLiteral(
                "The print service (CUPS at %1) does not answer, so nothing was "
@@ -151,6 +160,7 @@ class PrintStallTest : public QObject {
     void init();
     void windowPaintsWhileTheServerIsSilent();
     void closeAskedDuringThePrintWaitsForIt();
+    void failedPrintTakesItsThanksBackOnTheScreen();
 };
 
 void PrintStallTest::init() {
@@ -222,13 +232,12 @@ void PrintStallTest::windowPaintsWhileTheServerIsSilent() {
     // Banner up and card marks gone before anything went to the server.
     QVERIFY(bannerAtFirstBytes.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
     const QImage bannerThen = bannerAtFirstBytes.get();
-    QCOMPARE(bannerThen, Rendered(window).copy(bannerArea));
+    QCOMPARE(bannerThen, renderedThen.copy(bannerArea));
     QVERIFY(bannerThen != before.copy(bannerArea));
     QVERIFY(!duringStall.isNull());
     QVERIFY(hourglassThen);
     // The screen shows the window as it renders itself, banner up and card marks gone.
     QCOMPARE(duringStall, renderedThen);
-    QVERIFY(!cardMarks->isVisible());
     QVERIFY(duringStall != before);
     // The key waited for the print: a second later Company was as it was; now the key replaces
     // its selected text.
@@ -275,6 +284,38 @@ void PrintStallTest::closeAskedDuringThePrintWaitsForIt() {
     QVERIFY(visibleWhileBoxOpen);
     // The print has ended: the close that waited is carried out.
     QTRY_VERIFY(!window.isVisible());
+}
+
+// Read from the X server: while the failure box is open the banner is up, as the buyer saw it
+// when the print began; once it is closed the card marks are back, pixel for pixel as before
+// the print, and a later print that succeeds shows the banner as the failed one did.
+void PrintStallTest::failedPrintTakesItsThanksBackOnTheScreen() {
+    UseServer(NoServerSocket());
+    Program shown;
+    OrderWindow& window = shown.window;
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTRY_COMPARE(OnScreen(window), Rendered(window));
+    const QRect area = BannerArea(window);
+    const QImage before = OnScreen(window).copy(area);
+
+    QImage whileBoxOpen;
+    shown.boxes.Expect(
+        QStringLiteral("The print service cannot be reached (CUPS at %1), so nothing was "
+                       "printed. Check that the printing system of this computer is running, "
+                       "then press Print again.")
+            .arg(NoServerSocket()),
+        kFailureTitle, MessageBoxKind::OkExclamation, MessageBoxResult::Ok,
+        [&](const AskedMessageBox&) { whileBoxOpen = OnScreen(window).copy(area); });
+    QVERIFY(XdoTool({QStringLiteral("key"), QStringLiteral("Return")}));  // Enter prints
+    QTRY_COMPARE(shown.boxes.Asked().size(), size_t(1));
+    QVERIFY(whileBoxOpen != before);  // the banner, where the card marks were
+    QTRY_COMPARE(OnScreen(window).copy(area), before);
+
+    UseServer(MainServer().socket);
+    const int jobsBefore = NewestJobId(MainServer());
+    QVERIFY(XdoTool({QStringLiteral("key"), QStringLiteral("Return")}));
+    QTRY_COMPARE(JobsAfter(MainServer(), jobsBefore).size(), size_t(1));
+    QTRY_COMPARE(OnScreen(window).copy(area), whileBoxOpen);
 }
 
 QTEST_MAIN(PrintStallTest)

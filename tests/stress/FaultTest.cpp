@@ -284,6 +284,9 @@ void FaultTest::faultEndsInTheBoxAndNothingIsLost() {
 
     QCOMPARE(EnteredOrder(window), entered);
     QCOMPARE(cancel->text(), printFirst ? QStringLiteral("&Close") : QStringLiteral("&Cancel"));
+    // The failed print took its banner back; the card marks show again unless an order printed.
+    QCOMPARE(picture1->DrawnTexts().size(), bannersBefore);
+    QCOMPARE(window.findChild<PictureBox*>(QStringLiteral("Picture2"))->isVisible(), !printFirst);
     QCOMPARE(FocusedName(), QStringLiteral("Comments1"));
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     QVERIFY(window.isVisible());

@@ -34,6 +34,15 @@ void PictureBox::DrawText(const QString& text, const QFont& font, const QColor& 
     update();
 }
 
+void PictureBox::RemoveLastText() {
+    if (lines_.empty()) {
+        return;
+    }
+    textY_ = lines_.back().y;
+    lines_.pop_back();
+    update();
+}
+
 QStringList PictureBox::DrawnTexts() const {
     QStringList texts;
     for (const DrawnLine& line : lines_) {

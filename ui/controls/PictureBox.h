@@ -27,6 +27,8 @@ class PictureBox final : public QFrame {
 
     // Draws text at the current text position in the given font and colour.
     void DrawText(const QString& text, const QFont& font, const QColor& colour);
+    // Takes the last line drawn away; the text position goes back to where it was drawn.
+    void RemoveLastText();
     int TextPositionY() const { return textY_; }
     QStringList DrawnTexts() const;
 

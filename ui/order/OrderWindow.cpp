@@ -184,10 +184,18 @@ void OrderWindow::HideCardMarks() {
     controls_.Picture2->hide();
 }
 
+void OrderWindow::ShowCardMarks() {
+    controls_.Picture2->show();
+}
+
 void OrderWindow::DrawBanner(const QString& text, int pointSize, unsigned rgb) {
     QFont font = fonts_.window;
     font.setPixelSize(WindowFonts::PixelsForPoints(pointSize));
     controls_.Picture1->DrawText(text, font, QColor::fromRgb(rgb));
+}
+
+void OrderWindow::RemoveLastBanner() {
+    controls_.Picture1->RemoveLastText();
 }
 
 void OrderWindow::PaintNow() {

@@ -28,7 +28,9 @@ class OrderWindow final : public QWidget, public print::OrderFormView {
     // What the Print command asks of the window.
     QWidget* Window() override { return this; }
     void HideCardMarks() override;
+    void ShowCardMarks() override;
     void DrawBanner(const QString& text, int pointSize, unsigned rgb) override;
+    void RemoveLastBanner() override;
     void PaintNow() override;
     OrderDetails TakeOrderDetails() const override;
     OrderTotals TakeOrderTotals() const override;
