@@ -154,7 +154,7 @@ std::vector<std::string> BuildOrderFormLines(const OrderDetails& details, const 
     }
     lines.emplace_back();
 
-    if (details.PaysByCard()) {
+    if (PaysByCard(details.Option4)) {
         lines.push_back(CardLine(Blanks(18) + "Name On Card" + Blanks(10), details.CardName));
         lines.push_back(CardLine(Blanks(18) + "Card Number:" + Blanks(10), details.CardNum));
         lines.push_back(

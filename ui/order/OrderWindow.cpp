@@ -119,14 +119,18 @@ void OrderWindow::Text1_LostFocus() {
 }
 
 void OrderWindow::Option4_Click(int /*index*/) {
-    const bool card = PaysByCard();
+    const bool card = PaysByCard(Option4Values());
     for (TextBox* field : {controls_.CardName, controls_.CardNum, controls_.CardExp}) {
         field->setEnabled(card);
     }
 }
 
-bool OrderWindow::PaysByCard() const {
-    return controls_.Option4[2]->isChecked() || controls_.Option4[3]->isChecked();
+PaymentChoices OrderWindow::Option4Values() const {
+    PaymentChoices selected{};
+    for (std::size_t index = 0; index < controls_.Option4.size(); ++index) {
+        selected[index] = controls_.Option4[index]->isChecked();
+    }
+    return selected;
 }
 
 void OrderWindow::Cancel_Click() {
@@ -220,9 +224,7 @@ OrderDetails OrderWindow::TakeOrderDetails() const {
     details.Option1 = controls_.Option1->isChecked();
     details.Option2 = controls_.Option2->isChecked();
     details.Option3 = controls_.Option3->isChecked();
-    for (std::size_t index = 0; index < controls_.Option4.size(); ++index) {
-        details.Option4[index] = controls_.Option4[index]->isChecked();
-    }
+    details.Option4 = Option4Values();
     details.CardName = Utf8(controls_.CardName);
     details.CardNum = Utf8(controls_.CardNum);
     details.CardExp = Utf8(controls_.CardExp);

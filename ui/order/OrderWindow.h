@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "core/Edition.h"
+#include "core/OrderDetails.h"
 #include "platform/MessageBoxService.h"
 #include "print/OrderFormView.h"
 #include "ui/controls/WindowFonts.h"
@@ -60,8 +61,8 @@ class OrderWindow final : public QWidget, public print::OrderFormView {
     void Cancel_Click();
     void Command2_Click();
 
-    // VISA or MasterCard is selected.
-    bool PaysByCard() const;
+    // Which of Option4(0) to Option4(3) is selected.
+    PaymentChoices Option4Values() const;
 
     // The 46 controls, made by the layout.
     OrderControls controls_;
