@@ -2,7 +2,6 @@
 
 #include <xcb/xcb.h>
 
-#include <QtGui/qguiapplication_platform.h>
 #include <QApplication>
 #include <QWidget>
 #include <QWindow>
@@ -10,18 +9,10 @@
 #include <cstdlib>
 #include <optional>
 
+#include "platform/X11Connection.h"
+
 namespace zentrova::platform {
 namespace {
-
-// The X connection, on the xcb platform only (the offscreen one answers for X11 too, without a
-// connection).
-xcb_connection_t* X11Connection() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-        return nullptr;
-    }
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 != nullptr ? x11->connection() : nullptr;
-}
 
 // The window that has the X input focus, as the server says now. Qt learns of a change only a
 // moment later, and a window that has just lost the keyboard still counts as active there.

@@ -2,9 +2,7 @@
 
 #include <xcb/xcb.h>
 
-#include <QtGui/qguiapplication_platform.h>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 #include <array>
@@ -15,6 +13,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/X11Connection.h"
 
 namespace zentrova::platform {
 namespace {
@@ -135,18 +135,14 @@ std::vector<std::string_view> WindowTypes(TitleBar titleBar, const std::string& 
     return types;
 }
 
-// The widget's X11 window, on the xcb platform only (the offscreen one answers for X11 too,
-// without a connection).
+// The widget's X11 window, where there is an X connection.
 std::optional<X11Window> X11WindowOf(QWidget& widget) {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-        return std::nullopt;
-    }
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = X11Connection();
     QWindow* handle = widget.windowHandle();
-    if (x11 == nullptr || x11->connection() == nullptr || handle == nullptr) {
+    if (connection == nullptr || handle == nullptr) {
         return std::nullopt;
     }
-    return X11Window(x11->connection(), static_cast<xcb_window_t>(handle->winId()));
+    return X11Window(connection, static_cast<xcb_window_t>(handle->winId()));
 }
 
 void WriteHints(QWidget& widget, TitleBar titleBar, bool taskBarButton) {
