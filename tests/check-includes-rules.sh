@@ -18,6 +18,9 @@ cases=(
     'platform/BusyPointer.cpp|"app/OrderProgram.h"'
     'core/AmountFormat.cpp|<QString>'
     'app/main.cpp|<cups/cups.h>'
+    'ui/order/OrderWindow.cpp|<xcb/xcb.h>'
+    'platform/BusyPointer.cpp|<xcb/xcb.h>'
+    'platform/X11Connection.h|<xcb/xproto.h>'
 )
 
 copy_program() {
