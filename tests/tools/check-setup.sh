@@ -13,8 +13,8 @@ trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 checkout=$work/checkout
-mkdir -p "$checkout/tools"
-cp "$source_dir"/tools/{run,test,setup-common.sh,print-server} "$checkout/tools/"
+mkdir -p "$checkout"
+cp -r "$source_dir/tools" "$checkout/tools"
 chmod -R a+rX "$work"
 
 # Stand-ins that write their name and arguments to $work/calls.log and succeed.
