@@ -16,7 +16,6 @@ class ClassicMessageBox final : public QMessageBox {
     ClassicMessageBox(const MessageBoxStyle& style, const QString& title, const QString& text,
                       QWidget* parent);
 
-    bool AnswersOnlyByButton() const { return answersOnlyByButton_; }
     // Whether one of the program's windows had the keyboard when the box closed.
     bool ProgramHadKeyboard() const { return programHadKeyboard_; }
 

@@ -6,14 +6,14 @@ class QWidget;
 
 namespace zentrova::platform {
 
-// The two message boxes of the program. Each value is the box's button code (buttons + icon +
-// default button), the one place where the codes are written.
-enum class MessageBoxKind : int {
-    YesNoQuestion = 36,  // Yes/No 4 + question icon 32 + first button (Yes) default 0
-    OkExclamation = 48,  // OK 0 + exclamation icon 48
+// The two message boxes of the program; MessageBoxStyle.cpp gives each its buttons and icon.
+enum class MessageBoxKind {
+    YesNoQuestion,  // Yes and No, the question icon, Yes the default
+    OkExclamation,  // OK, the exclamation icon
 };
 
-enum class MessageBoxResult : int { Ok = 1, Yes = 6, No = 7 };
+// The button that answered.
+enum class MessageBoxResult { Ok, Yes, No };
 
 // Every modal message box of the program goes through here, so that tests can answer them.
 class MessageBoxService {

@@ -365,9 +365,9 @@ void OrderWindowScale2Test::picturesArePlainlyPixelDoubled_data() {
     QTest::addColumn<QString>("resource");
     QTest::addColumn<bool>("inServiceWindow");
     QTest::newRow("card marks Picture2") << "Picture2"
-                                         << ":/zentrova/card-marks.png" << false;
+                                         << ":/zentrova/card-marks.bmp" << false;
     QTest::newRow("dollar-sign background") << ""
-                                            << ":/zentrova/dollar-tile.png" << false;
+                                            << ":/zentrova/dollar-tile.bmp" << false;
     QTest::newRow("Palvarin logo Image1") << "Image1"
                                           << ":/zentrova/palvarin-logo.png" << true;
 }

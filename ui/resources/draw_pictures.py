@@ -4,13 +4,13 @@
 Run from anywhere:  python3 ui/resources/draw_pictures.py
 Needs Debian's python3-pil and fonts-dejavu-core. Writes into the folder of this script:
 
-  dollar-tile.png       32 x 32, 16-colour palette: the order window's background tile
-  card-marks.png        285 x 48, 256-colour palette: the accepted-cards strip
+  dollar-tile.bmp       32 x 32, 16-colour palette: the order window's background tile
+  card-marks.bmp        285 x 48, 256-colour palette: the accepted-cards strip
   palvarin-logo.png     211 x 90, 256-colour palette: the card-order service's logo
   zentrova-icon-N.png   N x N (N = 32, 48, 64, 128): the program's window icon
 
-and a BMP copy of the tile and the card marks, which the order window reads at start: Qt reads
-BMP itself, where a PNG would bring in libpng and zlib (some 150 KiB of the program's memory).
+The order window reads its two pictures at start, as BMP: Qt reads BMP itself, where a PNG
+would bring in libpng and zlib (some 150 KiB of the program's memory).
 
 Every shape here is our own drawing; the card marks are stylised, not copies of real logos.
 The larger pictures are drawn at four times their size and scaled down, then mapped onto a
@@ -58,9 +58,8 @@ def save_palette_png(picture, name, bits):
     picture.save(os.path.join(HERE, name), optimize=False, bits=bits)
 
 
-def save_palette_png_and_bmp(picture, name, bits):
-    save_palette_png(picture, name, bits)
-    picture.save(os.path.join(HERE, name.replace(".png", ".bmp")), format="BMP")
+def save_palette_bmp(picture, name):
+    picture.save(os.path.join(HERE, name), format="BMP")
 
 
 def shrink(big):
@@ -85,7 +84,7 @@ def slanted(picture, slant):
     )
 
 
-# --- dollar-tile.png -------------------------------------------------------------------------
+# --- dollar-tile.bmp -------------------------------------------------------------------------
 
 
 def draw_dollar_tile():
@@ -105,10 +104,10 @@ def draw_dollar_tile():
     y = (32 - (y1 - y0)) // 2 - y0 - 1
     draw.text((x + 2, y + 2), "$", font=sign, fill=(0xC0, 0xC0, 0xC0))
     draw.text((x, y), "$", font=sign, fill=BLACK)
-    save_palette_png_and_bmp(to_palette(tile, PALETTE_16, 16), "dollar-tile.png", 4)
+    save_palette_bmp(to_palette(tile, PALETTE_16, 16), "dollar-tile.bmp")
 
 
-# --- card-marks.png --------------------------------------------------------------------------
+# --- card-marks.bmp --------------------------------------------------------------------------
 
 CARD_COLOURS = [
     WHITE, BLACK,
@@ -218,7 +217,7 @@ def draw_card_marks():
     draw_mastercard(canvas, 73 * SCALE)
     draw_amex(canvas, 144 * SCALE)
     draw_discover(canvas, 217 * SCALE)
-    save_palette_png_and_bmp(to_palette(shrink(canvas), CARD_COLOURS, 256), "card-marks.png", 8)
+    save_palette_bmp(to_palette(shrink(canvas), CARD_COLOURS, 256), "card-marks.bmp")
 
 
 # --- palvarin-logo.png -----------------------------------------------------------------------
