@@ -35,13 +35,19 @@ void CupsPrintService::Append(const std::string& text) {
 
 std::vector<StaleJob> CupsPrintService::CollectStaleJobs() {
     std::vector<StaleJob> stale = std::exchange(staleJobs_, {});
-    for (const std::shared_ptr<CupsTalk>& talk : talksGoingOn_) {
+    std::vector<std::shared_ptr<CupsTalk>> stillGoing;
+    for (std::shared_ptr<CupsTalk>& talk : talksGoingOn_) {
+        // Whether it has ended is asked before its jobs are taken: a talk that records a job
+        // after the taking is still going then, and is asked again by the next print.
+        const bool ended = talk->Ended();
         for (StaleJob& job : talk->TakeStaleJobs()) {
             stale.push_back(std::move(job));
         }
+        if (!ended) {
+            stillGoing.push_back(std::move(talk));
+        }
     }
-    // Only the talks still going keep a second owner, their own thread.
-    std::erase_if(talksGoingOn_, [](const auto& talk) { return talk.use_count() == 1; });
+    talksGoingOn_ = std::move(stillGoing);
     return stale;
 }
 

@@ -94,6 +94,10 @@ PrintFailureFacts CupsTalk::Facts(const CupsStepReport& report) const {
 }
 
 void CupsTalk::Run() {
+    struct Ending {
+        std::atomic<bool>& ended;
+        ~Ending() { ended.store(true, std::memory_order_release); }
+    } ending{ended_};
     const Connection connection{&cups_, Connect(deadlines::kConnect)};
     if (!connection.http) {
         failure_ = Facts(CupsStepReport{});  // the first step: connecting

@@ -27,6 +27,9 @@ class CupsTalk {
     // From any thread: the talk gives up at its next step, and a job already created is
     // cancelled.
     void Abandon() { abandoned_ = true; }
+    // From any thread: Run has returned (or thrown); every stale job it records is recorded by
+    // then.
+    bool Ended() const { return ended_.load(std::memory_order_acquire); }
 
     // After Run: the failure, or none when the server accepted the document.
     const std::optional<PrintFailureFacts>& Failure() const { return failure_; }
@@ -64,6 +67,7 @@ class CupsTalk {
     std::vector<StaleJob> staleJobs_;
 
     std::atomic<bool> abandoned_{false};
+    std::atomic<bool> ended_{false};
     std::atomic<int> jobId_{0};
     http_t* current_ = nullptr;  // the connection whose waits the step's deadline bounds
     bool timedOut_ = false;

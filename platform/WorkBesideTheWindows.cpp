@@ -5,6 +5,7 @@
 #include <QThread>
 #include <QTimer>
 #include <condition_variable>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -17,6 +18,7 @@ struct Progress {
     std::mutex mutex;
     std::condition_variable ended;
     bool done = false;
+    std::exception_ptr failure;  // what the work threw, for the waiting thread
     QEventLoop* loop = nullptr;  // the loop to wake, while one waits
 };
 
@@ -39,8 +41,15 @@ bool WorkBesideTheWindows(std::function<void()> work, std::chrono::milliseconds 
         progress->loop = &loop;
     }
     std::thread worker([progress, work = std::move(work)] {
-        work();
+        // Carried to the waiting thread rather than ending the program here.
+        std::exception_ptr failure;
+        try {
+            work();
+        } catch (...) {
+            failure = std::current_exception();
+        }
         std::lock_guard lock(progress->mutex);
+        progress->failure = failure;
         progress->done = true;
         progress->ended.notify_all();
         if (progress->loop) {
@@ -56,12 +65,16 @@ bool WorkBesideTheWindows(std::function<void()> work, std::chrono::milliseconds 
     // Only an ending program gets here with time left: it waits for the work without painting.
     const bool done = progress->ended.wait_until(lock, deadline, [&] { return progress->done; });
     lock.unlock();
-    if (done) {
-        worker.join();
-    } else {
+    if (!done) {
+        // Whatever it throws later goes with it: the caller has been told it did not end.
         worker.detach();
+        return false;
     }
-    return done;
+    worker.join();
+    if (progress->failure) {
+        std::rethrow_exception(progress->failure);
+    }
+    return true;
 }
 
 }  // namespace zentrova::platform

@@ -9,7 +9,8 @@ namespace zentrova::platform {
 // its events in a local event loop that leaves user input waiting: windows keep painting, and
 // keys and clicks reach them only once the work has ended. Returns true when the work ended
 // within the limit; false when it did not, in which case the work goes on alone and must own
-// everything it touches. Without an application object the work simply runs here.
+// everything it touches. An exception that ends the work in time is thrown again here, on the
+// calling thread. Without an application object the work simply runs here.
 bool WorkBesideTheWindows(std::function<void()> work, std::chrono::milliseconds limit);
 
 }  // namespace zentrova::platform

@@ -2,10 +2,13 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QTest>
+#include <chrono>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "core/OrderFormDocument.h"
+#include "platform/WorkBesideTheWindows.h"
 #include "print/PrintCommand.h"
 #include "tests/print/FakeOrderFormView.h"
 #include "tests/print/PrivateCups.h"
@@ -100,6 +103,7 @@ class PrintCommandTest : public QObject {
     void failureAfterASuccessfulPrintKeepsClose();
     void printWorksAgainAfterAFailure();
     void twoPressesSendTwoDocuments();
+    void failureOnThePrintThreadShowsTheBox();
 };
 
 void PrintCommandTest::stepsRunInOrderUnderTheHourglass() {
@@ -428,6 +432,35 @@ void PrintCommandTest::twoPressesSendTwoDocuments() {
              (QStringList{QStringLiteral("THANKS for your Order! 18pt #ffffff"),
                           QStringLiteral("THANKS for your Order! 18pt #ffffff")}));
     QCOMPARE(press.log.Names().count(QStringLiteral("EndDocument")), 2);
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// A print service that talks on its own thread, as the CUPS one does, and fails there with
+// something other than a printer failure.
+class FailingOnItsThread final : public zentrova::platform::PrintService {
+  public:
+    void PrintText(const std::string& /*text*/) override {}
+    void EndLine() override {}
+    void EndDocument() override {
+        zentrova::platform::WorkBesideTheWindows(
+            [] { throw std::runtime_error("Out of memory while sending the order form."); },
+            std::chrono::seconds(10));
+    }
+};
+
+void PrintCommandTest::failureOnThePrintThreadShowsTheBox() {
+    StepLog log;
+    FakeOrderFormView view(log, VisaOrder(FreeEdition()), VisaOrderTotals(FreeEdition()));
+    FailingOnItsThread printer;
+    ScriptedMessageBox boxes;
+    FixedClock clock{kPrintDay};
+    PrintCommand command{FreeEdition(), view, printer, boxes, clock};
+    boxes.Expect(QStringLiteral("Out of memory while sending the order form."), kFailureTitle,
+                 MessageBoxKind::OkExclamation, MessageBoxResult::Ok);
+    command.Click();
+    QCOMPARE(boxes.Asked().size(), size_t(1));
+    QCOMPARE(view.CancelCaption(), QStringLiteral("&Cancel"));
+    QVERIFY(view.CardMarksVisible());
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
 
