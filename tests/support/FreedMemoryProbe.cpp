@@ -13,7 +13,8 @@
 #include <new>
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// The sanitizer runtime's own entry point; GCC on Debian ships no header that declares it.
+extern "C" std::size_t __sanitizer_get_allocated_size(const volatile void* block);
 #endif
 
 // Nothing here may allocate while it looks at an allocation: the watched texts, the table of
