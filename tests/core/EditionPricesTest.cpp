@@ -6,6 +6,8 @@
 #include <ostream>
 #include <string>
 
+#include "tests/support/Editions.h"
+
 namespace zentrova {
 namespace {
 
@@ -47,8 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PriceTextCase{99999999999999999, "$999,999,999,999,999.99",
                                     "$999,999,999,999,999.99", "999999999999999.99"}));
 
-TEST(EditionPrices, NoOptionsMeanNothingPerCopyTwentyFiveForTheSourceAndEightPercent) {
-    const EditionPrices defaults{};
+TEST(EditionPrices, TheFreeEditionIsNothingPerCopyTwentyFiveForTheSourceAndEightPercent) {
+    const EditionPrices& defaults = zentrova::testing::FreeEdition().Prices;
     EXPECT_EQ(defaults.UnitPriceText(), "$0.00");
     EXPECT_EQ(defaults.SourceCodePriceShortText(), "$25");
     EXPECT_EQ(defaults.SalesTaxPercentText(), "8.00");

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/Editions.h"
 #include "tests/support/OrderSamples.h"
 
 namespace zentrova {
@@ -28,7 +29,8 @@ OrderDetails StartingOrder() {
 const OrderTotals kComputed{"$0.00", "    0.00", "    25.00", "$25.00"};
 
 Lines Build(const OrderDetails& details, const OrderTotals& totals = {}) {
-    return BuildOrderFormLines(details, totals, kMarch13th1998, Edition{kTexts, EditionPrices{}});
+    return BuildOrderFormLines(details, totals, kMarch13th1998,
+                               Edition{kTexts, zentrova::testing::FreeEdition().Prices});
 }
 
 std::string Blanks(std::size_t n) {
@@ -244,7 +246,8 @@ TEST(OrderFormDocument, BuildTextsStandWhereTheyBelong) {
     texts.PayeeName = "Other Payee";
     texts.ServiceWebAddress = "www.other.example.org";
     const Lines lines =
-        BuildOrderFormLines(StartingOrder(), {}, kMarch13th1998, Edition{texts, {}});
+        BuildOrderFormLines(StartingOrder(), {}, kMarch13th1998,
+                            Edition{texts, zentrova::testing::FreeEdition().Prices});
     EXPECT_EQ(lines[5], Blanks(6) + "payable to Other Payee & remit to:");
     EXPECT_EQ(lines[7], Blanks(29) + "Other Payee");
     EXPECT_EQ(lines[47], "Order On-Line at: www.other.example.org");

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/Editions.h"
 #include "tests/support/RecordingDialogue.h"
 
 namespace zentrova {
@@ -18,7 +19,7 @@ using ::testing::ElementsAre;
 using zentrova::testing::RecordingDialogue;
 
 // The prices a build has when no option is set: nothing per copy, $25 for the source code, 8.00%.
-const EditionPrices kDefaultPrices{};
+const EditionPrices kDefaultPrices = zentrova::testing::FreeEdition().Prices;
 
 struct TotalsCase {
     std::string copies;
@@ -55,6 +56,20 @@ INSTANTIATE_TEST_SUITE_P(
                       TotalsCase{"3", false, false, {"$0.00", "", "    0.00", "$0.00"}},
                       // Negative copies times a price of 0 is -0: no amount shows it.
                       TotalsCase{"-5", true, false, {"$0.00", "    0.00", "    0.00", "$0.00"}}));
+
+// The table the window tests type in, each row in its edition.
+class HandWorkedTotalsTest : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(HandWorkedTotalsTest, GivesTheFourAmounts) {
+    const testing::HandWorkedTotals& row = testing::HandWorkedTotalsTable().at(GetParam());
+    const TotalsResult result =
+        ComputeTotals(row.copies, row.livesInNewYork, row.buysSourceCode, row.edition.Prices);
+    EXPECT_EQ(result.outcome, TotalsOutcome::Computed) << row.name;
+    EXPECT_EQ(result.totals, row.totals) << row.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(FreeAndPricedEditions, HandWorkedTotalsTest,
+                         ::testing::Range(std::size_t{0}, testing::HandWorkedTotalsTable().size()));
 
 struct RangeCase {
     std::string copies;

@@ -9,6 +9,7 @@
 #include "app/SystemServices.h"
 #include "tests/support/Editions.h"
 #include "tests/support/ExpectedDialog.h"
+#include "tests/support/ProgramTexts.h"
 #include "tests/support/WindowDriving.h"
 
 using zentrova::app::OrderProgram;
@@ -19,6 +20,7 @@ using zentrova::testing::FreeEdition;
 using zentrova::testing::Press;
 using zentrova::testing::TabTo;
 using zentrova::testing::Type;
+namespace texts = zentrova::testing::texts;
 
 // The program's windows on Qt's own Wayland platform, in a Wayland compositor of their own
 // with a keyboard and a pointer (weston_test.py starts weston and this test in it): the
@@ -61,10 +63,10 @@ void WaylandWindowsTest::everyMessageBoxAppears_data() {
     QTest::addColumn<QString>("copies");
     QTest::addColumn<bool>("print");
     QTest::addColumn<QStringList>("titles");
-    QTest::newRow("the two questions") << "3" << false << QStringList{"Sales Tax", "Shipping"};
+    QTest::newRow("the two questions")
+        << "3" << false << QStringList{texts::kNewYorkTitle, texts::kSourceCodeTitle};
     QTest::newRow("too many copies") << "1e300" << false << QStringList{"Number Of Copies"};
-    QTest::newRow("a printer failure")
-        << "" << true << QStringList{"Unable To Print, Please Check Your Printer"};
+    QTest::newRow("a printer failure") << "" << true << QStringList{texts::kPrintFailureTitle};
 }
 
 void WaylandWindowsTest::everyMessageBoxAppears() {

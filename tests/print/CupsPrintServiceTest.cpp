@@ -31,8 +31,7 @@ namespace {
 const QString kTitle = QStringLiteral("Zentrova! Order Form");
 
 std::vector<std::string> VisaOrderLines() {
-    return zentrova::BuildOrderFormLines(VisaOrder(FreeEdition()), VisaOrderTotals(FreeEdition()),
-                                         kPrintDay, FreeEdition());
+    return VisaOrderForm(FreeEdition(), kPrintDay);
 }
 
 // Sends the lines as the Print command does: text, then the end of its line.

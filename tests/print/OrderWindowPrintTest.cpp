@@ -14,13 +14,14 @@
 
 #include "app/OrderProgram.h"
 #include "core/OrderFormDocument.h"
-#include "core/TotalsComputation.h"
 #include "platform/CupsPrintService.h"
 #include "platform/SystemClock.h"
 #include "tests/print/PrivateCups.h"
 #include "tests/print/StepLog.h"
 #include "tests/support/Editions.h"
+#include "tests/support/ProgramTexts.h"
 #include "tests/support/ScriptedMessageBox.h"
+#include "tests/support/TotalsQuestions.h"
 #include "tests/support/WindowDriving.h"
 #include "ui/controls/PictureBox.h"
 #include "ui/order/OrderWindow.h"
@@ -33,29 +34,23 @@ using zentrova::platform::MessageBoxResult;
 using zentrova::ui::OrderWindow;
 using zentrova::ui::PictureBox;
 using namespace zentrova::testing;
+namespace texts = zentrova::testing::texts;
 
 namespace {
 
-const QString kFailureTitle = QStringLiteral("Unable To Print, Please Check Your Printer");
-
-// The program on the real print service and clock, with scripted message boxes.
+// The program of an edition on the real print service and clock, with scripted message boxes.
 struct OrderPrinting {
-    OrderPrinting() { program.Start(); }
+    explicit OrderPrinting(const zentrova::Edition& edition = FreeEdition())
+        : program(edition, boxes, clock, printer) {
+        program.Start();
+    }
 
     ScriptedMessageBox boxes;
     CupsPrintService printer;
     zentrova::platform::SystemClock clock;
-    zentrova::app::OrderProgram program{FreeEdition(), boxes, clock, printer};
+    zentrova::app::OrderProgram program;
     OrderWindow& window = program.Window();
 };
-
-// The buyer lives in New York and buys the source code.
-void ExpectBothQuestionsAnsweredYes(ScriptedMessageBox& boxes) {
-    boxes.Expect(QStringLiteral("Do You Live In New York"), QStringLiteral("Sales Tax"),
-                 MessageBoxKind::YesNoQuestion, MessageBoxResult::Yes);
-    boxes.Expect(QStringLiteral("Would you like to purchase the Source Code?"),
-                 QStringLiteral("Shipping"), MessageBoxKind::YesNoQuestion, MessageBoxResult::Yes);
-}
 
 zentrova::CalendarDate Today() {
     const QDate today = QDate::currentDate();
@@ -68,6 +63,7 @@ class OrderWindowPrintTest : public QObject {
     Q_OBJECT
   private slots:
     void init();
+    void wholeVisaOrderTypedAndPrinted_data();
     void wholeVisaOrderTypedAndPrinted();
     void rejectingQueueShowsTheBoxAndPrintWorksAfterwards();
 };
@@ -78,8 +74,38 @@ void OrderWindowPrintTest::init() {
     qunsetenv("PRINTER");
 }
 
+void OrderWindowPrintTest::wholeVisaOrderTypedAndPrinted_data() {
+    QTest::addColumn<bool>("priced");
+    QTest::addColumn<QByteArrayList>("feeLines");  // lines 16 to 20, worked out by hand
+    const QByteArray rule = QByteArray(64, ' ') + QByteArray(6, '-');
+    const QByteArray source = QByteArray(10, ' ') + "Source Code " + QByteArray(39, '-');
+    const QByteArray total = QByteArray(10, ' ') + "TOTAL " + QByteArray(44, '-') + "   ";
+    QTest::newRow("free edition") << false
+                                  << QByteArrayList{
+                                         QByteArray(10, ' ') +
+                                             "Quantity: 3 copies at $0.00 (U.S.) per copy ------"
+                                             "    $0.00",
+                                         QByteArray(12, ' ') +
+                                             "New York State residents add 8.00% sales tax ----"
+                                             "    0.00",
+                                         source + "    25.00", rule, total + "$25.00"};
+    // 3 x 19.95 = 59.85; 6.25% of it 3.740625, 3.74; 59.85 + 3.74 + 7.50 = 71.09.
+    QTest::newRow("priced edition")
+        << true
+        << QByteArrayList{QByteArray(10, ' ') +
+                              "Quantity: 3 copies at $19.95 (U.S.) per copy "
+                              "------    $59.85",
+                          QByteArray(12, ' ') +
+                              "New York State residents add 6.25% sales tax ----"
+                              "    3.74",
+                          source + "    7.50", rule, total + "$71.09"};
+}
+
 void OrderWindowPrintTest::wholeVisaOrderTypedAndPrinted() {
-    OrderPrinting program;
+    QFETCH(bool, priced);
+    QFETCH(QByteArrayList, feeLines);
+    const zentrova::Edition& edition = priced ? PricedEdition() : FreeEdition();
+    OrderPrinting program(edition);
     OrderWindow& window = program.window;
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QCOMPARE(FocusedName(), QStringLiteral("Company"));
@@ -105,7 +131,7 @@ void OrderWindowPrintTest::wholeVisaOrderTypedAndPrinted() {
     expected.Option1 = true;
 
     // Leaving the number of copies asks the two questions.
-    ExpectBothQuestionsAnsweredYes(program.boxes);
+    ExpectTotalsQuestions(program.boxes, true, true);
     typeInto("Text1", expected.Text1, "3");
     Press(Qt::Key_Tab);
     QCOMPARE(program.boxes.Asked().size(), size_t(2));
@@ -125,15 +151,15 @@ void OrderWindowPrintTest::wholeVisaOrderTypedAndPrinted() {
     const int before = NewestJobId(MainServer());
     Press(Qt::Key_Return);  // Enter in a text box presses Print
 
-    const OrderTotals shown =
-        zentrova::ComputeTotals(expected.Text1, true, true, FreeEdition().Prices).totals;
-    const std::vector<std::string> lines =
-        zentrova::BuildOrderFormLines(expected, shown, Today(), FreeEdition());
+    const std::vector<std::string> lines = zentrova::BuildOrderFormLines(
+        expected, HandWorked(edition).visaOrderTotals, Today(), edition);
     QCOMPARE(lines.size(), size_t(55));
     std::vector<JobRecord> jobs = JobsAfter(MainServer(), before);
     QCOMPARE(jobs.size(), size_t(1));
     const QByteArray document = KeptDocument(MainServer(), jobs[0].id);
     QCOMPARE(document, DocumentBytes(lines));
+    const QByteArrayList printed = document.split('\n');
+    QCOMPARE(printed.mid(15, 5), feeLines);
     QVERIFY(
         document.contains(QByteArray(21, ' ') + "VISA Payment" + QByteArray(33, ' ') + "( X )\n"));
     QVERIFY(document.contains(QByteArray(18, ' ') + "Card Number:" + QByteArray(10, ' ') +
@@ -143,9 +169,9 @@ void OrderWindowPrintTest::wholeVisaOrderTypedAndPrinted() {
     auto* picture1 = window.findChild<PictureBox*>(QStringLiteral("Picture1"));
     auto* cancel = window.findChild<QPushButton*>(QStringLiteral("Cancel"));
     QVERIFY(!window.findChild<PictureBox*>(QStringLiteral("Picture2"))->isVisible());
-    QCOMPARE(picture1->DrawnTexts(), QStringList{QStringLiteral("THANKS for your Order!")});
+    QCOMPARE(picture1->DrawnTexts(), QStringList{texts::kBanner});
     const int firstBannerEnd = picture1->TextPositionY();
-    QCOMPARE(cancel->text(), QStringLiteral("&Close"));
+    QCOMPARE(cancel->text(), texts::kCloseCaption);
     QCOMPARE(FocusedName(), QStringLiteral("Cancel"));
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 
@@ -174,7 +200,7 @@ void OrderWindowPrintTest::rejectingQueueShowsTheBoxAndPrintWorksAfterwards() {
                            "of paper. Nothing was printed. Let the printer \"zentrova-raw\" "
                            "accept jobs again, or choose another default printer, then press "
                            "Print again."),
-            kFailureTitle, MessageBoxKind::OkExclamation, MessageBoxResult::Ok,
+            texts::kPrintFailureTitle, MessageBoxKind::OkExclamation, MessageBoxResult::Ok,
             [&](const AskedMessageBox& box) {
                 QCOMPARE(box.parent.data(), &window);
                 QVERIFY(PointerIsHourglass());
@@ -185,7 +211,7 @@ void OrderWindowPrintTest::rejectingQueueShowsTheBoxAndPrintWorksAfterwards() {
         QCOMPARE(program.boxes.Asked().size(), size_t(1));
     }
     QVERIFY(JobsAfter(MainServer(), before).empty());
-    QCOMPARE(cancel->text(), QStringLiteral("&Cancel"));
+    QCOMPARE(cancel->text(), texts::kCancelCaption);
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     // Nothing was printed: the thanks are taken back once the box is closed.
     QVERIFY(window.findChild<PictureBox*>(QStringLiteral("Picture2"))->isVisible());
@@ -195,9 +221,9 @@ void OrderWindowPrintTest::rejectingQueueShowsTheBoxAndPrintWorksAfterwards() {
     // The access key's click comes on the button's own timer: wait for the job it sends.
     QTest::keyClick(&window, Qt::Key_P, Qt::AltModifier);
     QTRY_COMPARE(JobsAfter(MainServer(), before).size(), size_t(1));
-    QCOMPARE(cancel->text(), QStringLiteral("&Close"));
+    QCOMPARE(cancel->text(), texts::kCloseCaption);
     QVERIFY(!window.findChild<PictureBox*>(QStringLiteral("Picture2"))->isVisible());
-    QCOMPARE(picture1->DrawnTexts(), QStringList{QStringLiteral("THANKS for your Order!")});
+    QCOMPARE(picture1->DrawnTexts(), QStringList{texts::kBanner});
 }
 
 QTEST_MAIN(OrderWindowPrintTest)

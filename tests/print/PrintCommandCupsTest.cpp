@@ -20,6 +20,7 @@
 #include "tests/support/ExpectedDialog.h"
 #include "tests/support/FixedClock.h"
 #include "tests/support/OrderSamples.h"
+#include "tests/support/ProgramTexts.h"
 #include "tests/support/ScriptedMessageBox.h"
 
 using zentrova::OrderDetails;
@@ -29,15 +30,15 @@ using zentrova::platform::MessageBoxKind;
 using zentrova::platform::MessageBoxResult;
 using zentrova::print::PrintCommand;
 using namespace zentrova::testing;
+namespace texts = zentrova::testing::texts;
 
 namespace {
 
-const QString kFailureTitle = QStringLiteral("Unable To Print, Please Check Your Printer");
 const QString kTitle = QStringLiteral("Zentrova! Order Form");
 
 struct Press {
     explicit Press(OrderDetails details = VisaOrder(FreeEdition()),
-                   OrderTotals totals = VisaOrderTotals(FreeEdition()))
+                   OrderTotals totals = HandWorked(FreeEdition()).visaOrderTotals)
         : view(log, std::move(details), std::move(totals)) {}
 
     void Click() { command.Click(); }
@@ -52,8 +53,7 @@ struct Press {
 };
 
 QByteArray VisaOrderDocument() {
-    return DocumentBytes(zentrova::BuildOrderFormLines(
-        VisaOrder(FreeEdition()), VisaOrderTotals(FreeEdition()), kPrintDay, FreeEdition()));
+    return DocumentBytes(VisaOrderForm(FreeEdition(), kPrintDay));
 }
 
 enum class Trouble { RejectingQueue, NoServer, NoDefault, SendingFails };
@@ -102,12 +102,12 @@ void PrintCommandCupsTest::onePressPrintsTheFormAsOneJob() {
     // The banner went up before the document left, and Close came after.
     const QStringList steps = press.log.Names();
     QCOMPARE(steps.first(), QStringLiteral("HideCardMarks"));
-    QVERIFY(steps.indexOf(QStringLiteral("DrawBanner THANKS for your Order! 18pt #ffffff")) <
+    QVERIFY(steps.indexOf(QStringLiteral("DrawBanner ") + texts::kBanner + " 18pt #ffffff") <
             steps.indexOf(QStringLiteral("EndLine")));
     QCOMPARE(steps.mid(steps.size() - 2), (QStringList{QStringLiteral("FocusCancel"),
                                                        QStringLiteral("SetCancelCaption &Close")}));
     QVERIFY(press.view.CancelHasFocus());
-    QCOMPARE(press.view.CancelCaption(), QStringLiteral("&Close"));
+    QCOMPARE(press.view.CancelCaption(), texts::kCloseCaption);
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
 
@@ -135,8 +135,8 @@ void PrintCommandCupsTest::amountsNeverComputedPrintEmpty() {
     QCOMPARE(jobs.size(), size_t(1));
     const QList<QByteArray> lines = KeptDocument(MainServer(), jobs[0].id).split('\n');
     QCOMPARE(lines[15], QByteArray(10, ' ') + "Quantity: " +
-                            QByteArray::fromStdString(PerCopyText(FreeEdition().Prices)));
-    QCOMPARE(lines[16], QByteArray::fromStdString(TaxLineBeforeAmount(FreeEdition().Prices)));
+                            QByteArray::fromStdString(HandWorked(FreeEdition()).perCopyText));
+    QCOMPARE(lines[16], QByteArray::fromStdString(HandWorked(FreeEdition()).taxLineBeforeAmount));
     QCOMPARE(lines[17], QByteArray(10, ' ') + "Source Code " + QByteArray(39, '-'));
     QCOMPARE(lines[19], QByteArray(10, ' ') + "TOTAL " + QByteArray(44, '-') + "   ");
 }
@@ -197,7 +197,7 @@ void PrintCommandCupsTest::printerTroubleShowsTheBox() {
     const int smallBefore = NewestJobId(SmallServer());
 
     Press press;
-    press.boxes.Expect(description, kFailureTitle, MessageBoxKind::OkExclamation,
+    press.boxes.Expect(description, texts::kPrintFailureTitle, MessageBoxKind::OkExclamation,
                        MessageBoxResult::Ok, [&](const AskedMessageBox&) {
                            QVERIFY(PointerIsHourglass());
                            QVERIFY(!press.view.CardMarksVisible());
@@ -213,7 +213,7 @@ void PrintCommandCupsTest::printerTroubleShowsTheBox() {
     QVERIFY(press.view.CardMarksVisible());
     QVERIFY(press.view.Banners().isEmpty());
     QVERIFY(!press.view.CancelHasFocus());
-    QCOMPARE(press.view.CancelCaption(), QStringLiteral("&Cancel"));
+    QCOMPARE(press.view.CancelCaption(), texts::kCancelCaption);
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     QVERIFY(JobsAfter(MainServer(), mainBefore).empty());
     const std::vector<JobRecord> smallJobs = JobsAfter(SmallServer(), smallBefore);
@@ -235,7 +235,7 @@ void PrintCommandCupsTest::printWorksOnceTheQueueAcceptsAgain() {
                            "of paper. Nothing was printed. Let the printer \"zentrova-raw\" "
                            "accept jobs again, or choose another default printer, then press "
                            "Print again."),
-            kFailureTitle, MessageBoxKind::OkExclamation, MessageBoxResult::Ok);
+            texts::kPrintFailureTitle, MessageBoxKind::OkExclamation, MessageBoxResult::Ok);
         press.Click();
     }
     const int before = NewestJobId(MainServer());
@@ -244,7 +244,7 @@ void PrintCommandCupsTest::printWorksOnceTheQueueAcceptsAgain() {
     const std::vector<JobRecord> jobs = JobsAfter(MainServer(), before);
     QCOMPARE(jobs.size(), size_t(1));
     QCOMPARE(KeptDocument(MainServer(), jobs[0].id), VisaOrderDocument());
-    QCOMPARE(press.view.CancelCaption(), QStringLiteral("&Close"));
+    QCOMPARE(press.view.CancelCaption(), texts::kCloseCaption);
     QCOMPARE(press.view.Banners().size(), 1);  // the failed press took its own back
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
@@ -252,7 +252,8 @@ void PrintCommandCupsTest::printWorksOnceTheQueueAcceptsAgain() {
 void PrintCommandCupsTest::failureBoxIsARealMessageBox() {
     UseServer(NoServerSocket());
     StepLog log;
-    FakeOrderFormView view(log, VisaOrder(FreeEdition()), VisaOrderTotals(FreeEdition()));
+    FakeOrderFormView view(log, VisaOrder(FreeEdition()),
+                           HandWorked(FreeEdition()).visaOrderTotals);
     view.Window()->show();
     CupsPrintService printer;
     zentrova::platform::QtMessageBoxService boxes;
@@ -268,7 +269,7 @@ void PrintCommandCupsTest::failureBoxIsARealMessageBox() {
         command.Click();
         QCOMPARE(expected.Appeared(), 1);
         const ExpectedDialog::Seen& seen = expected.Dialogs().front();
-        QCOMPARE(seen.title, kFailureTitle);
+        QCOMPARE(seen.title, texts::kPrintFailureTitle);
         QCOMPARE(seen.text,
                  QStringLiteral("The print service cannot be reached (CUPS at %1), so nothing was "
                                 "printed. Check that the printing system of this computer is "
@@ -280,7 +281,7 @@ void PrintCommandCupsTest::failureBoxIsARealMessageBox() {
     }
     QVERIFY(hourglassWhileOpen);
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
-    QCOMPARE(view.CancelCaption(), QStringLiteral("&Cancel"));
+    QCOMPARE(view.CancelCaption(), texts::kCancelCaption);
 }
 
 QTEST_MAIN(PrintCommandCupsTest)

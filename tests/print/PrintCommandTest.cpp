@@ -17,6 +17,7 @@
 #include "tests/support/Editions.h"
 #include "tests/support/FixedClock.h"
 #include "tests/support/OrderSamples.h"
+#include "tests/support/ProgramTexts.h"
 #include "tests/support/ScriptedMessageBox.h"
 
 using zentrova::OrderDetails;
@@ -28,19 +29,22 @@ using zentrova::platform::PrintFailureReason;
 using zentrova::platform::UnfinishedJob;
 using zentrova::print::PrintCommand;
 using namespace zentrova::testing;
+namespace texts = zentrova::testing::texts;
 
 Q_DECLARE_METATYPE(PrintFailureFacts)
 
 namespace {
 
-const QString kFailureTitle = QStringLiteral("Unable To Print, Please Check Your Printer");
-const QString kBannerStep = QStringLiteral("DrawBanner THANKS for your Order! 18pt #ffffff");
+const QString kBannerStep = QStringLiteral("DrawBanner ") + texts::kBanner + " 18pt #ffffff";
 
-// One press of Print with everything it works on.
+// One press of Print in an edition with everything it works on.
 struct Press {
     explicit Press(OrderDetails details = VisaOrder(FreeEdition()),
-                   OrderTotals totals = VisaOrderTotals(FreeEdition()))
-        : view(log, std::move(details), std::move(totals)), printer(log) {}
+                   OrderTotals totals = HandWorked(FreeEdition()).visaOrderTotals,
+                   const zentrova::Edition& edition = FreeEdition())
+        : view(log, std::move(details), std::move(totals)),
+          printer(log),
+          command(edition, view, printer, boxes, clock) {}
 
     void Click() { command.Click(); }
 
@@ -49,7 +53,7 @@ struct Press {
     RecordingPrintService printer;
     ScriptedMessageBox boxes;
     FixedClock clock{kPrintDay};
-    PrintCommand command{FreeEdition(), view, printer, boxes, clock};
+    PrintCommand command;
 };
 
 // The calls that send these lines: a text on its line unless the line is empty, then the end
@@ -110,8 +114,7 @@ void PrintCommandTest::stepsRunInOrderUnderTheHourglass() {
     Press press;
     press.Click();
 
-    const std::vector<std::string> lines = zentrova::BuildOrderFormLines(
-        VisaOrder(FreeEdition()), VisaOrderTotals(FreeEdition()), kPrintDay, FreeEdition());
+    const std::vector<std::string> lines = VisaOrderForm(FreeEdition(), kPrintDay);
     const QStringList expected =
         QStringList{QStringLiteral("HideCardMarks"), kBannerStep, QStringLiteral("PaintNow"),
                     QStringLiteral("TakeOrderDetails"), QStringLiteral("TakeOrderTotals")} +
@@ -124,7 +127,7 @@ void PrintCommandTest::stepsRunInOrderUnderTheHourglass() {
     }
     QVERIFY(!press.view.CardMarksVisible());
     QVERIFY(press.view.CancelHasFocus());
-    QCOMPARE(press.view.CancelCaption(), QStringLiteral("&Close"));
+    QCOMPARE(press.view.CancelCaption(), texts::kCloseCaption);
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     QVERIFY(press.boxes.Asked().empty());
 }
@@ -150,9 +153,7 @@ void PrintCommandTest::documentIsTheOrderOfTheWindowWithTodaysDate() {
 
     QCOMPARE(press.printer.Documents().size(), size_t(1));
     const QByteArray& document = press.printer.Documents()[0];
-    QCOMPARE(document,
-             DocumentBytes(zentrova::BuildOrderFormLines(
-                 VisaOrder(FreeEdition()), VisaOrderTotals(FreeEdition()), today, FreeEdition())));
+    QCOMPARE(document, DocumentBytes(VisaOrderForm(FreeEdition(), today)));
     const QList<QByteArray> lines = DocumentLines(document);
     QCOMPARE(lines.size(), 55);
     QCOMPARE(lines[0], QByteArray());  // the job begins with an empty line
@@ -163,34 +164,42 @@ void PrintCommandTest::documentIsTheOrderOfTheWindowWithTodaysDate() {
 }
 
 void PrintCommandTest::amountsPrintAsTheWindowShowsThem_data() {
+    QTest::addColumn<bool>("priced");
     QTest::addColumn<QString>("copies");
     QTest::addColumn<QStringList>("amounts");
     QTest::addColumn<QStringList>("amountLines");
     const QByteArray quantity = QByteArray(10, ' ') + "Quantity: ";
-    const QByteArray perCopy = QByteArray::fromStdString(PerCopyText(FreeEdition().Prices));
-    const QByteArray tax = QByteArray::fromStdString(TaxLineBeforeAmount(FreeEdition().Prices));
     const QByteArray source = QByteArray(10, ' ') + "Source Code " + QByteArray(39, '-');
     const QByteArray total = QByteArray(10, ' ') + "TOTAL " + QByteArray(44, '-') + "   ";
-
-    // Never computed: the copies field was never left, so all four labels are empty.
-    QTest::newRow("never computed") << QString() << QStringList{"", "", "", ""}
-                                    << QStringList{quantity + perCopy, tax, source, total};
-    // Whatever the labels hold is printed; nothing is recomputed from the copies.
-    QTest::newRow("as the labels stand")
-        << QStringLiteral("3") << QStringList{"$1,234.50", "", "    25.00", "$9.99"}
-        << QStringList{quantity + "3" + perCopy + "$1,234.50", tax, source + "    25.00",
-                       total + "$9.99"};
+    for (const bool priced : {false, true}) {
+        const char* edition = priced ? "priced edition" : "free edition";
+        const QByteArray perCopy = priced ? " copies at $19.95 (U.S.) per copy ------    "
+                                          : " copies at $0.00 (U.S.) per copy ------    ";
+        const QByteArray tax = QByteArray(12, ' ') + "New York State residents add " +
+                               (priced ? "6.25" : "8.00") + "% sales tax ----";
+        // Never computed: the copies field was never left, so all four labels are empty.
+        QTest::addRow("never computed, %s", edition)
+            << priced << QString() << QStringList{"", "", "", ""}
+            << QStringList{quantity + perCopy, tax, source, total};
+        // Whatever the labels hold is printed; nothing is recomputed from the copies.
+        QTest::addRow("as the labels stand, %s", edition)
+            << priced << QStringLiteral("3") << QStringList{"$1,234.50", "", "    25.00", "$9.99"}
+            << QStringList{quantity + "3" + perCopy + "$1,234.50", tax, source + "    25.00",
+                           total + "$9.99"};
+    }
 }
 
 void PrintCommandTest::amountsPrintAsTheWindowShowsThem() {
+    QFETCH(bool, priced);
     QFETCH(QString, copies);
     QFETCH(QStringList, amounts);
     QFETCH(QStringList, amountLines);
-    OrderDetails order = VisaOrder(FreeEdition());
+    const zentrova::Edition& edition = priced ? PricedEdition() : FreeEdition();
+    OrderDetails order = VisaOrder(edition);
     order.Text1 = copies.toStdString();
     const OrderTotals totals{amounts[0].toStdString(), amounts[1].toStdString(),
                              amounts[2].toStdString(), amounts[3].toStdString()};
-    Press press(order, totals);
+    Press press(order, totals, edition);
     press.Click();
 
     QCOMPARE(press.printer.Documents().size(), size_t(1));
@@ -301,7 +310,8 @@ void PrintCommandTest::eachReasonGivesItsBoxText() {
     QFETCH(QString, text);
     Press press;
     press.printer.FailAt(QStringLiteral("EndDocument"), 1, failure);
-    press.boxes.Expect(text, kFailureTitle, MessageBoxKind::OkExclamation, MessageBoxResult::Ok);
+    press.boxes.Expect(text, texts::kPrintFailureTitle, MessageBoxKind::OkExclamation,
+                       MessageBoxResult::Ok);
     press.Click();
     QCOMPARE(press.boxes.Asked().size(), size_t(1));
     QCOMPARE(press.boxes.Asked()[0].icon, QMessageBox::Warning);
@@ -340,13 +350,13 @@ void PrintCommandTest::failureShowsTheBoxAndStopsTheCommand() {
     if (!windowStep.isEmpty()) press.view.FailAt(windowStep, description);
 
     int stepsWhenShown = -1;
-    press.boxes.Expect(description, kFailureTitle, MessageBoxKind::OkExclamation,
+    press.boxes.Expect(description, texts::kPrintFailureTitle, MessageBoxKind::OkExclamation,
                        MessageBoxResult::Ok, [&](const AskedMessageBox&) {
                            stepsWhenShown = int(press.log.Steps().size());
                            QVERIFY(PointerIsHourglass());
                            QVERIFY(!press.view.CardMarksVisible());
                            QCOMPARE(press.view.Banners().size(), 1);
-                           QCOMPARE(press.view.CancelCaption(), QStringLiteral("&Cancel"));
+                           QCOMPARE(press.view.CancelCaption(), texts::kCancelCaption);
                        });
     press.Click();
 
@@ -365,7 +375,7 @@ void PrintCommandTest::failureShowsTheBoxAndStopsTheCommand() {
     QCOMPARE(press.view.CardMarksVisible(), !sent);
     QCOMPARE(press.view.Banners().size(), sent ? 1 : 0);
     QVERIFY(!press.log.Names().contains(QStringLiteral("SetCancelCaption &Close")));
-    QCOMPARE(press.view.CancelCaption(), QStringLiteral("&Cancel"));
+    QCOMPARE(press.view.CancelCaption(), texts::kCancelCaption);
     if (windowStep.isEmpty()) {
         QVERIFY(press.printer.Documents().empty());
         QVERIFY(!press.view.CancelHasFocus());
@@ -376,15 +386,15 @@ void PrintCommandTest::failureShowsTheBoxAndStopsTheCommand() {
 void PrintCommandTest::failureAfterASuccessfulPrintKeepsClose() {
     Press press;
     press.Click();
-    QCOMPARE(press.view.CancelCaption(), QStringLiteral("&Close"));
+    QCOMPARE(press.view.CancelCaption(), texts::kCloseCaption);
 
     press.printer.FailAt(QStringLiteral("EndDocument"), 1,
                          Failure(PrintFailureReason::Unreachable));
-    press.boxes.Expect(UnreachableText(), kFailureTitle, MessageBoxKind::OkExclamation,
+    press.boxes.Expect(UnreachableText(), texts::kPrintFailureTitle, MessageBoxKind::OkExclamation,
                        MessageBoxResult::Ok);
     press.Click();
 
-    QCOMPARE(press.view.CancelCaption(), QStringLiteral("&Close"));
+    QCOMPARE(press.view.CancelCaption(), texts::kCloseCaption);
     QCOMPARE(press.log.Names().count(QStringLiteral("SetCancelCaption &Close")), 1);
     // The failed press takes its own banner back; the first order was printed, so its banner
     // stays and the card marks stay hidden.
@@ -398,7 +408,7 @@ void PrintCommandTest::printWorksAgainAfterAFailure() {
     Press press;
     press.printer.FailAt(QStringLiteral("EndDocument"), 1,
                          Failure(PrintFailureReason::Unreachable));
-    press.boxes.Expect(UnreachableText(), kFailureTitle, MessageBoxKind::OkExclamation,
+    press.boxes.Expect(UnreachableText(), texts::kPrintFailureTitle, MessageBoxKind::OkExclamation,
                        MessageBoxResult::Ok);
     press.Click();
     QVERIFY(press.printer.Documents().empty());
@@ -409,11 +419,8 @@ void PrintCommandTest::printWorksAgainAfterAFailure() {
     QCOMPARE(press.printer.Documents().size(), size_t(1));
     QVERIFY(!press.view.CardMarksVisible());
     QCOMPARE(press.view.Banners().size(), 1);
-    QCOMPARE(
-        press.printer.Documents()[0],
-        DocumentBytes(zentrova::BuildOrderFormLines(
-            VisaOrder(FreeEdition()), VisaOrderTotals(FreeEdition()), kPrintDay, FreeEdition())));
-    QCOMPARE(press.view.CancelCaption(), QStringLiteral("&Close"));
+    QCOMPARE(press.printer.Documents()[0], DocumentBytes(VisaOrderForm(FreeEdition(), kPrintDay)));
+    QCOMPARE(press.view.CancelCaption(), texts::kCloseCaption);
     QVERIFY(press.view.CancelHasFocus());
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
@@ -423,8 +430,7 @@ void PrintCommandTest::twoPressesSendTwoDocuments() {
     press.Click();
     press.Click();
 
-    const QByteArray expected = DocumentBytes(zentrova::BuildOrderFormLines(
-        VisaOrder(FreeEdition()), VisaOrderTotals(FreeEdition()), kPrintDay, FreeEdition()));
+    const QByteArray expected = DocumentBytes(VisaOrderForm(FreeEdition(), kPrintDay));
     QCOMPARE(press.printer.Documents().size(), size_t(2));
     QCOMPARE(press.printer.Documents()[0], expected);
     QCOMPARE(press.printer.Documents()[1], expected);
@@ -450,16 +456,17 @@ class FailingOnItsThread final : public zentrova::platform::PrintService {
 
 void PrintCommandTest::failureOnThePrintThreadShowsTheBox() {
     StepLog log;
-    FakeOrderFormView view(log, VisaOrder(FreeEdition()), VisaOrderTotals(FreeEdition()));
+    FakeOrderFormView view(log, VisaOrder(FreeEdition()),
+                           HandWorked(FreeEdition()).visaOrderTotals);
     FailingOnItsThread printer;
     ScriptedMessageBox boxes;
     FixedClock clock{kPrintDay};
     PrintCommand command{FreeEdition(), view, printer, boxes, clock};
-    boxes.Expect(QStringLiteral("Out of memory while sending the order form."), kFailureTitle,
-                 MessageBoxKind::OkExclamation, MessageBoxResult::Ok);
+    boxes.Expect(QStringLiteral("Out of memory while sending the order form."),
+                 texts::kPrintFailureTitle, MessageBoxKind::OkExclamation, MessageBoxResult::Ok);
     command.Click();
     QCOMPARE(boxes.Asked().size(), size_t(1));
-    QCOMPARE(view.CancelCaption(), QStringLiteral("&Cancel"));
+    QCOMPARE(view.CancelCaption(), texts::kCancelCaption);
     QVERIFY(view.CardMarksVisible());
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }

@@ -30,6 +30,7 @@
 #include "tests/support/Editions.h"
 #include "tests/support/FixedClock.h"
 #include "tests/support/OrderSamples.h"
+#include "tests/support/ProgramTexts.h"
 #include "tests/support/ScriptedMessageBox.h"
 #include "ui/controls/PictureBox.h"
 #include "ui/order/OrderWindow.h"
@@ -40,11 +41,10 @@ using zentrova::platform::MessageBoxResult;
 using zentrova::ui::OrderWindow;
 using zentrova::ui::PictureBox;
 using namespace zentrova::testing;
+namespace texts = zentrova::testing::texts;
 namespace deadlines = zentrova::platform::print_deadlines;
 
 namespace {
-
-const QString kFailureTitle = QStringLiteral("Unable To Print, Please Check Your Printer");
 
 // What the X server shows of a widget: its pixels on the screen, not its own rendering.
 QImage OnScreen(const QWidget& widget) {
@@ -220,7 +220,7 @@ void PrintStallTest::windowPaintsWhileTheServerIsSilent() {
 
     QElapsedTimer sinceEnter;
     qint64 boxAfter = -1;
-    boxes.Expect(DoesNotAnswer(relay), kFailureTitle, MessageBoxKind::OkExclamation,
+    boxes.Expect(DoesNotAnswer(relay), texts::kPrintFailureTitle, MessageBoxKind::OkExclamation,
                  MessageBoxResult::Ok,
                  [&](const AskedMessageBox&) { boxAfter = sinceEnter.elapsed(); });
     sinceEnter.start();
@@ -243,7 +243,7 @@ void PrintStallTest::windowPaintsWhileTheServerIsSilent() {
     // its selected text.
     QCOMPARE(companyAfterKey, QStringLiteral("Company"));
     QTRY_COMPARE(company->text(), QStringLiteral("x"));
-    QCOMPARE(cancel->text(), QStringLiteral("&Cancel"));
+    QCOMPARE(cancel->text(), texts::kCancelCaption);
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 
     // The server answers again: the next Print prints the whole form.
@@ -251,7 +251,7 @@ void PrintStallTest::windowPaintsWhileTheServerIsSilent() {
     const int jobsBefore = NewestJobId(MainServer());
     QVERIFY(XdoTool({QStringLiteral("key"), QStringLiteral("Return")}));
     QTRY_COMPARE_WITH_TIMEOUT(JobsAfter(MainServer(), jobsBefore).size(), size_t(1), 10000);
-    QTRY_COMPARE(cancel->text(), QStringLiteral("&Close"));
+    QTRY_COMPARE(cancel->text(), texts::kCloseCaption);
 }
 
 void PrintStallTest::closeAskedDuringThePrintWaitsForIt() {
@@ -274,7 +274,7 @@ void PrintStallTest::closeAskedDuringThePrintWaitsForIt() {
     QTimer::singleShot(1000, &window, [&] { askedThen = AskToClose(window); });
     QTimer::singleShot(2500, &window, [&] { visibleThen = window.isVisible(); });
     bool visibleWhileBoxOpen = false;
-    boxes.Expect(DoesNotAnswer(silent), kFailureTitle, MessageBoxKind::OkExclamation,
+    boxes.Expect(DoesNotAnswer(silent), texts::kPrintFailureTitle, MessageBoxKind::OkExclamation,
                  MessageBoxResult::Ok,
                  [&](const AskedMessageBox&) { visibleWhileBoxOpen = window.isVisible(); });
     window.findChild<QPushButton*>(QStringLiteral("PrintReorder"))->click();
@@ -304,7 +304,7 @@ void PrintStallTest::failedPrintTakesItsThanksBackOnTheScreen() {
                        "printed. Check that the printing system of this computer is running, "
                        "then press Print again.")
             .arg(NoServerSocket()),
-        kFailureTitle, MessageBoxKind::OkExclamation, MessageBoxResult::Ok,
+        texts::kPrintFailureTitle, MessageBoxKind::OkExclamation, MessageBoxResult::Ok,
         [&](const AskedMessageBox&) { whileBoxOpen = OnScreen(window).copy(area); });
     QVERIFY(XdoTool({QStringLiteral("key"), QStringLiteral("Return")}));  // Enter prints
     QTRY_COMPARE(shown.boxes.Asked().size(), size_t(1));

@@ -18,6 +18,7 @@
 #include "tests/support/Editions.h"
 #include "tests/support/FixedClock.h"
 #include "tests/support/FreedMemoryProbe.h"
+#include "tests/support/ProgramTexts.h"
 #include "tests/support/ScriptedMessageBox.h"
 #include "tests/support/WindowDriving.h"
 #include "ui/order/OrderWindow.h"
@@ -27,6 +28,7 @@ using zentrova::platform::MessageBoxKind;
 using zentrova::platform::MessageBoxResult;
 using zentrova::ui::OrderWindow;
 using namespace zentrova::testing;
+namespace texts = zentrova::testing::texts;
 
 namespace {
 
@@ -85,7 +87,7 @@ void PrintWipeTest::printedOrderLeavesNoCopyOfTheCard() {
         PrintFromTheCardNumber(order.window);
         QTRY_COMPARE(JobsAfter(MainServer(), before).size(), size_t(1));
         QCOMPARE(Find<QPushButton>(order.window, QStringLiteral("Cancel"))->text(),
-                 QStringLiteral("&Close"));
+                 texts::kCloseCaption);
         QVERIFY(probe.FreedBlocksSearched() > 0);
         QVERIFY(NoneFound(probe.FreedBlocksHolding()));
         QVERIFY(NoneFound(probe.LiveBlocksHolding()));
@@ -104,8 +106,7 @@ void PrintWipeTest::failedPrintLeavesNoCopyOfTheCard() {
                        "printed. Check that the printing system of this computer is running, "
                        "then press Print again.")
             .arg(NoServerSocket()),
-        QStringLiteral("Unable To Print, Please Check Your Printer"), MessageBoxKind::OkExclamation,
-        MessageBoxResult::Ok);
+        texts::kPrintFailureTitle, MessageBoxKind::OkExclamation, MessageBoxResult::Ok);
     const FreedMemoryProbe probe({kCardNumber, kCardName, kCardExpiry});
     PrintFromTheCardNumber(order.window);
     QCOMPARE(order.boxes.Asked().size(), size_t(1));

@@ -129,10 +129,7 @@ void BadInputTest::pastedIntoEveryBoxPrintsTheFixedForm() {
     QCOMPARE(QApplication::clipboard()->text(), pasted);
 
     // Whatever Text1 holds reads as no copies: both questions come when it is left.
-    boxes.Expect(QStringLiteral("Do You Live In New York"), QStringLiteral("Sales Tax"),
-                 MessageBoxKind::YesNoQuestion, MessageBoxResult::Yes);
-    boxes.Expect(QStringLiteral("Would you like to purchase the Source Code?"),
-                 QStringLiteral("Shipping"), MessageBoxKind::YesNoQuestion, MessageBoxResult::No);
+    ExpectTotalsQuestions(boxes, true, false);
     for (const Box& box : kBoxes) {
         const QString name = QLatin1String(box.name);
         if (name == QStringLiteral("CardName")) {

@@ -21,6 +21,7 @@
 #include "tests/support/Editions.h"
 #include "tests/support/ExpectedDialog.h"
 #include "tests/support/OrderSamples.h"
+#include "tests/support/ProgramTexts.h"
 #include "tests/support/ScriptedMessageBox.h"
 #include "ui/controls/PictureBox.h"
 
@@ -29,10 +30,9 @@ using zentrova::platform::MessageBoxResult;
 using zentrova::ui::OrderWindow;
 using zentrova::ui::PictureBox;
 using namespace zentrova::testing;
+namespace texts = zentrova::testing::texts;
 
 namespace {
-
-const QString kFailureTitle = QStringLiteral("Unable To Print, Please Check Your Printer");
 
 enum class Fault {
     ServerStoppedBetweenPrints,
@@ -82,9 +82,7 @@ int PrintedJobCount() {
 }
 
 QByteArray VisaDocument() {
-    return DocumentBytes(zentrova::BuildOrderFormLines(VisaOrder(FreeEdition()),
-                                                       VisaOrderTotals(FreeEdition()),
-                                                       OrderSession::kToday, FreeEdition()));
+    return DocumentBytes(VisaOrderForm(FreeEdition(), OrderSession::kToday));
 }
 
 // The order window's two questions answered by script, every other box the real one.
@@ -249,7 +247,7 @@ void FaultTest::faultEndsInTheBoxAndNothingIsLost() {
     OrderSession session(boxes);
     OrderWindow& window = session.Window();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    ExpectVisaQuestions(boxes);
+    ExpectTotalsQuestions(boxes, true, true);
     QVERIFY(TypeVisaOrder(FreeEdition()));
     QCOMPARE(boxes.UnusedAnswers(), 0);
     QPushButton* cancel = session.Button("Cancel");
@@ -259,7 +257,7 @@ void FaultTest::faultEndsInTheBoxAndNothingIsLost() {
     if (printFirst) {
         Key(Qt::Key_Return);
         QCOMPARE(JobsAfter(StressServer(), before).size(), size_t(1));
-        QCOMPARE(cancel->text(), QStringLiteral("&Close"));
+        QCOMPARE(cancel->text(), texts::kCloseCaption);
         QTest::mouseClick(window.findChild<QLineEdit*>(QStringLiteral("Comments1")),
                           Qt::LeftButton);
         before = NewestJobId(StressServer());
@@ -271,7 +269,7 @@ void FaultTest::faultEndsInTheBoxAndNothingIsLost() {
     FaultScene scene(fault, session);
     QVERIFY(scene.Cause());
     boxes.Expect(
-        description, kFailureTitle, MessageBoxKind::OkExclamation, MessageBoxResult::Ok,
+        description, texts::kPrintFailureTitle, MessageBoxKind::OkExclamation, MessageBoxResult::Ok,
         [&](const AskedMessageBox& box) {
             QCOMPARE(box.parent.data(), &window);
             QCOMPARE(int(box.icon), int(QMessageBox::Warning));
@@ -283,7 +281,7 @@ void FaultTest::faultEndsInTheBoxAndNothingIsLost() {
     QCOMPARE(boxes.UnusedAnswers(), 0);
 
     QCOMPARE(EnteredOrder(window), entered);
-    QCOMPARE(cancel->text(), printFirst ? QStringLiteral("&Close") : QStringLiteral("&Cancel"));
+    QCOMPARE(cancel->text(), printFirst ? texts::kCloseCaption : texts::kCancelCaption);
     // The failed print took its banner back; the card marks show again unless an order printed.
     QCOMPARE(picture1->DrawnTexts().size(), bannersBefore);
     QCOMPARE(window.findChild<PictureBox*>(QStringLiteral("Picture2"))->isVisible(), !printFirst);
@@ -304,7 +302,7 @@ void FaultTest::faultEndsInTheBoxAndNothingIsLost() {
     QCOMPARE(WaitUntilFinished(StressServer(), jobId).state, int(IPP_JSTATE_COMPLETED));
     QCOMPARE(KeptDocument(StressServer(), jobId), VisaDocument());
     QCOMPARE(PrintedJobCount(), printedBefore + 1);
-    QCOMPARE(cancel->text(), QStringLiteral("&Close"));
+    QCOMPARE(cancel->text(), texts::kCloseCaption);
     QCOMPARE(FocusedName(), QStringLiteral("Cancel"));
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
@@ -314,7 +312,7 @@ void FaultTest::faultThroughTheRealMessageBox() {
     OrderSession session(boxes);
     OrderWindow& window = session.Window();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    ExpectVisaQuestions(boxes.questions);
+    ExpectTotalsQuestions(boxes.questions, true, true);
     QVERIFY(TypeVisaOrder(FreeEdition()));
     QCOMPARE(boxes.questions.UnusedAnswers(), 0);
     const QStringList entered = EnteredOrder(window);
@@ -333,7 +331,7 @@ void FaultTest::faultThroughTheRealMessageBox() {
         QCOMPARE(expected.Appeared(), 1);
         const ExpectedDialog::Seen& seen = expected.Dialogs().front();
         QCOMPARE(seen.className, QStringLiteral("zentrova::platform::ClassicMessageBox"));
-        QCOMPARE(seen.title, kFailureTitle);
+        QCOMPARE(seen.title, texts::kPrintFailureTitle);
         QCOMPARE(seen.text,
                  QStringLiteral("Destination \"%1\" is not accepting jobs. Reason given: Paper "
                                 "jam. Nothing was printed. Let the printer \"%1\" accept jobs "
@@ -347,7 +345,7 @@ void FaultTest::faultThroughTheRealMessageBox() {
     QVERIFY(hourglassWhileOpen);
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     QCOMPARE(EnteredOrder(window), entered);
-    QCOMPARE(session.Button("Cancel")->text(), QStringLiteral("&Cancel"));
+    QCOMPARE(session.Button("Cancel")->text(), texts::kCancelCaption);
     QVERIFY(JobsAfter(StressServer(), before).empty());
 
     QVERIFY(RunCupsTool(StressServer(), QStringLiteral("cupsaccept"), {StressServer().rawQueue}));
@@ -356,7 +354,7 @@ void FaultTest::faultThroughTheRealMessageBox() {
     const std::vector<JobRecord> jobs = JobsAfter(StressServer(), before);
     QCOMPARE(jobs.size(), size_t(1));
     QCOMPARE(KeptDocument(StressServer(), jobs[0].id), VisaDocument());
-    QCOMPARE(session.Button("Cancel")->text(), QStringLiteral("&Close"));
+    QCOMPARE(session.Button("Cancel")->text(), texts::kCloseCaption);
 }
 
 QTEST_MAIN(FaultTest)

@@ -82,14 +82,6 @@ bool TypeVisaOrder(const Edition& edition) {
     return true;
 }
 
-void ExpectVisaQuestions(ScriptedMessageBox& boxes) {
-    boxes.Expect(QStringLiteral("Do You Live In New York"), QStringLiteral("Sales Tax"),
-                 platform::MessageBoxKind::YesNoQuestion, platform::MessageBoxResult::Yes);
-    boxes.Expect(QStringLiteral("Would you like to purchase the Source Code?"),
-                 QStringLiteral("Shipping"), platform::MessageBoxKind::YesNoQuestion,
-                 platform::MessageBoxResult::Yes);
-}
-
 QStringList EnteredOrder(const ui::OrderWindow& window) {
     QStringList entered;
     for (const QLineEdit* box : window.findChildren<QLineEdit*>()) {

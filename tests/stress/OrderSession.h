@@ -13,6 +13,7 @@
 #include "platform/MessageBoxService.h"
 #include "tests/support/FixedClock.h"
 #include "tests/support/ScriptedMessageBox.h"
+#include "tests/support/TotalsQuestions.h"
 #include "tests/support/WindowDriving.h"
 
 class QPushButton;
@@ -60,10 +61,9 @@ void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 // Types VisaOrder() into the window as the buyer would, with Tab, Space and the arrow keys,
 // ending in Comments1; false if a control was not reached. Leaving the copies asks the two
-// questions: answer both Yes for the amounts of VisaOrderTotals().
+// questions: answer both Yes (ExpectTotalsQuestions) for the amounts of
+// HandWorked(edition).visaOrderTotals.
 bool TypeVisaOrder(const Edition& edition);
-// Scripts those two answers.
-void ExpectVisaQuestions(ScriptedMessageBox& boxes);
 
 // Everything of the entered order that the window shows: every text box's text and whether it
 // is enabled, every option button, the four amounts, and the caption of Cancel.

@@ -65,7 +65,7 @@ void SoakTest::threeHundredPrintsFromOneWindow() {
     OrderSession session(boxes);
     OrderWindow& window = session.Window();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    ExpectVisaQuestions(boxes);
+    ExpectTotalsQuestions(boxes, true, true);
     QVERIFY(TypeVisaOrder(FreeEdition()));
     QCOMPARE(boxes.UnusedAnswers(), 0);
     QPushButton* print = session.Button("PrintReorder");
@@ -112,9 +112,7 @@ void SoakTest::threeHundredPrintsFromOneWindow() {
 
     // 300 jobs, each complete, each the whole form.
     QCOMPARE(std::set<int>(jobIds.begin(), jobIds.end()).size(), size_t(kPrints));
-    const QByteArray form = DocumentBytes(
-        zentrova::BuildOrderFormLines(VisaOrder(FreeEdition()), VisaOrderTotals(FreeEdition()),
-                                      OrderSession::kToday, FreeEdition()));
+    const QByteArray form = DocumentBytes(VisaOrderForm(FreeEdition(), OrderSession::kToday));
     for (const int jobId : jobIds) {
         const int state = FinalJobState(jobId);
         QVERIFY2(state == IPP_JSTATE_COMPLETED,

@@ -1,6 +1,7 @@
 #include "tests/support/OrderSamples.h"
 
-#include "core/TotalsComputation.h"
+#include "core/OrderFormDocument.h"
+#include "tests/support/Editions.h"
 
 namespace zentrova::testing {
 
@@ -27,6 +28,11 @@ OrderDetails VisaOrder(const Edition& edition) {
     return d;
 }
 
+std::vector<std::string> VisaOrderForm(const Edition& edition, CalendarDate day) {
+    return BuildOrderFormLines(VisaOrder(edition), HandWorked(edition).visaOrderTotals, day,
+                               edition);
+}
+
 OrderDetails StartingOrder(const std::string& serviceWebAddress) {
     OrderDetails d;
     d.Company = "Company";
@@ -45,20 +51,6 @@ OrderDetails StartingOrder(const std::string& serviceWebAddress) {
     d.Original = "For Credit Card orders, Visit " + serviceWebAddress;
     d.Comments1 = "Comments, Suggestions, Bugs?";
     return d;
-}
-
-OrderTotals VisaOrderTotals(const Edition& edition) {
-    return ComputeTotals(VisaOrder(edition).Text1, true, true, edition.Prices).totals;
-}
-
-std::string PerCopyText(const EditionPrices& prices) {
-    return " copies at " + prices.UnitPriceText() + " (U.S.) per copy ------    ";
-}
-
-std::string TaxLineBeforeAmount(const EditionPrices& prices) {
-    const std::string text = std::string(12, ' ') + "New York State residents add " +
-                             prices.SalesTaxPercentText() + "% sales tax ";
-    return text + std::string(text.size() < 60 ? 61 - text.size() : 1, '-');
 }
 
 }  // namespace zentrova::testing

@@ -1,3 +1,4 @@
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSignalSpy>
@@ -6,6 +7,8 @@
 #include "app/OrderProgram.h"
 #include "app/SystemServices.h"
 #include "tests/support/Editions.h"
+#include "tests/support/ScriptedMessageBox.h"
+#include "tests/support/TotalsQuestions.h"
 #include "tests/support/WindowDriving.h"
 
 using zentrova::app::OrderProgram;
@@ -26,6 +29,8 @@ class OrderProgramTest : public QObject {
     void aShownWindowKeepsTheProgramUntilItGoes_data();
     void aShownWindowKeepsTheProgramUntilItGoes();
     void exitEndsAtOnceWhateverIsShown();
+    void theEditionReachesBothWindowsAndTheTotals_data();
+    void theEditionReachesBothWindowsAndTheTotals();
 
   private:
     static void Start(OrderProgram& program) {
@@ -120,6 +125,44 @@ void OrderProgramTest::exitEndsAtOnceWhateverIsShown() {
     QVERIFY(QTest::qWaitForWindowActive(&program.Window()));
     Press(Qt::Key_E, Qt::AltModifier);
     QCOMPARE(ended.count(), 1);
+}
+
+void OrderProgramTest::theEditionReachesBothWindowsAndTheTotals_data() {
+    QTest::addColumn<bool>("priced");
+    QTest::addColumn<QString>("copyright");
+    QTest::addColumn<QString>("webAddress");
+    QTest::addColumn<QString>("total");  // three copies, New York, with the source code
+    QTest::newRow("free edition") << false << "Copyright (c) 2026 Zentrova Software"
+                                  << "www.palvarin.example.com"
+                                  << "$25.00";  // 0.00 + 0.00 + 25.00
+    QTest::newRow("priced edition") << true << "Copyright (c) 2026 Kowalczyk-Vandenberghe"
+                                    << "www.card-orders.example.org"
+                                    << "$71.09";  // 59.85 + 3.74 + 7.50
+}
+
+// The program hands the edition it is given to the order window, its totals and the service
+// window.
+void OrderProgramTest::theEditionReachesBothWindowsAndTheTotals() {
+    QFETCH(bool, priced);
+    QFETCH(QString, copyright);
+    QFETCH(QString, webAddress);
+    QFETCH(QString, total);
+    SystemServices services;
+    zentrova::testing::ScriptedMessageBox boxes;
+    OrderProgram program(priced ? zentrova::testing::PricedEdition() : FreeEdition(), boxes,
+                         services.clock, services.printer);
+    Start(program);
+    QCOMPARE(Find<QLabel>(program.Window(), "Label10")->text(), copyright);
+
+    Find(program.Window(), "Text1")->setFocus(Qt::OtherFocusReason);
+    zentrova::testing::Type(QStringLiteral("3"));
+    zentrova::testing::ExpectTotalsQuestions(boxes, true, true);
+    Press(Qt::Key_Tab);
+    QCOMPARE(Find<QLabel>(program.Window(), "Label3")->text(), total);
+
+    program.ServiceWindow().Show();
+    QVERIFY(program.ServiceWindow().HasWindow());
+    QCOMPARE(Find<QLabel>(*program.ServiceWindow().Window(), "Label4")->text(), webAddress);
 }
 
 QTEST_MAIN(OrderProgramTest)

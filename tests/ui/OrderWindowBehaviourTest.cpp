@@ -9,11 +9,13 @@
 #include <QTest>
 #include <QWindow>
 
-#include "core/TotalsComputation.h"
 #include "platform/QtMessageBoxService.h"
 #include "tests/support/Editions.h"
 #include "tests/support/ExpectedDialog.h"
+#include "tests/support/OrderWindowFixture.h"
+#include "tests/support/ProgramTexts.h"
 #include "tests/support/ScriptedMessageBox.h"
+#include "tests/support/TotalsQuestions.h"
 #include "tests/support/WindowDriving.h"
 #include "ui/controls/ResourcePicture.h"
 #include "ui/controls/WindowFonts.h"
@@ -32,31 +34,27 @@ using zentrova::testing::Type;
 using zentrova::ui::OrderWindow;
 using zentrova::ui::WindowFonts;
 
+using zentrova::testing::ExpectTotalsQuestions;
+using zentrova::testing::HandWorkedTotalsTable;
+using zentrova::testing::ShownAmounts;
+namespace texts = zentrova::testing::texts;
+
 namespace {
 
-const QString kNewYork = QStringLiteral("Do You Live In New York");
-const QString kSourceCode = QStringLiteral("Would you like to purchase the Source Code?");
-
-MessageBoxResult Answer(bool yes) {
-    return yes ? MessageBoxResult::Yes : MessageBoxResult::No;
+ShownAmounts AsShown(const zentrova::OrderTotals& totals) {
+    return {QString::fromStdString(totals.Label1), QString::fromStdString(totals.Label2),
+            QString::fromStdString(totals.Label7), QString::fromStdString(totals.Label3)};
 }
 
-struct Amounts {
-    QString price, tax, source, total;
-};
-
-// The amounts the window shows for a copies text and two answers with this build's prices; the
-// order logic's own tests check the arithmetic.
-Amounts ExpectedAmounts(const char* copies, bool newYork, bool sourceCode) {
-    const zentrova::OrderTotals t =
-        zentrova::ComputeTotals(copies, newYork, sourceCode, FreeEdition().Prices).totals;
-    return {QString::fromStdString(t.Label1), QString::fromStdString(t.Label2),
-            QString::fromStdString(t.Label7), QString::fromStdString(t.Label3)};
-}
+// The free edition's amounts for three copies, worked out by hand: nothing per copy, $25 for
+// the source code.
+const ShownAmounts kFreeNewYorkAndSource{"$0.00", "    0.00", "    25.00", "$25.00"};
+const ShownAmounts kFreeNewYorkOnly{"$0.00", "    0.00", "    0.00", "$0.00"};
+const ShownAmounts kFreeNeither{"$0.00", "", "    0.00", "$0.00"};
 
 }  // namespace
 
-class OrderWindowBehaviourTest : public QObject {
+class OrderWindowBehaviourTest : public QObject, private zentrova::testing::OrderWindowFixture {
     Q_OBJECT
   private slots:
     void initTestCase();
@@ -68,6 +66,8 @@ class OrderWindowBehaviourTest : public QObject {
     void enteringATextBoxSelectsItsWholeText();
     void windowStartsWithCompanySelected();
     void paymentMethodSwitchesTheCardFields();
+    void leavingTheCopiesShowsTheEditionsAmounts_data();
+    void leavingTheCopiesShowsTheEditionsAmounts();
     void leavingTheCopiesAsksBothQuestionsEachTime();
     void everyWayOfLeavingTheCopiesAsksOnce_data();
     void everyWayOfLeavingTheCopiesAsksOnce();
@@ -83,17 +83,7 @@ class OrderWindowBehaviourTest : public QObject {
     void aClickOnPrintFromTheCopiesIsNotLostToTheQuestions();
 
   private:
-    QLabel* Amount(const char* name) { return Find<QLabel>(*window_, name); }
-    Amounts ShownAmounts() {
-        return {Amount("Label1")->text(), Amount("Label2")->text(), Amount("Label7")->text(),
-                Amount("Label3")->text()};
-    }
-    QLineEdit* Box(const QString& name) { return Find<QLineEdit>(*window_, name); }
     void FocusText1With(const QString& copies);
-    void ExpectQuestions(bool newYork, bool sourceCode);
-
-    std::unique_ptr<ScriptedMessageBox> boxes_;
-    std::unique_ptr<OrderWindow> window_;
 };
 
 void OrderWindowBehaviourTest::initTestCase() {
@@ -101,27 +91,17 @@ void OrderWindowBehaviourTest::initTestCase() {
 }
 
 void OrderWindowBehaviourTest::init() {
-    boxes_ = std::make_unique<ScriptedMessageBox>();
-    window_ = std::make_unique<OrderWindow>(FreeEdition(), *boxes_, WindowFonts::Standard());
-    window_->show();
-    window_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QVERIFY(OpenWindow(FreeEdition()));
 }
 
 void OrderWindowBehaviourTest::cleanup() {
-    window_.reset();
-    boxes_.reset();  // fails the test if a scripted answer was left unused
+    CloseWindow();  // fails the test if a scripted answer was left unused
 }
 
 void OrderWindowBehaviourTest::FocusText1With(const QString& copies) {
     Box("Text1")->setFocus(Qt::OtherFocusReason);
     Type(copies);
     QCOMPARE(FocusedName(), QStringLiteral("Text1"));
-}
-
-void OrderWindowBehaviourTest::ExpectQuestions(bool newYork, bool sourceCode) {
-    boxes_->Expect(kNewYork, "Sales Tax", MessageBoxKind::YesNoQuestion, Answer(newYork))
-        .Expect(kSourceCode, "Shipping", MessageBoxKind::YesNoQuestion, Answer(sourceCode));
 }
 
 void OrderWindowBehaviourTest::enteringATextBoxSelectsItsWholeText_data() {
@@ -226,40 +206,65 @@ void OrderWindowBehaviourTest::paymentMethodSwitchesTheCardFields() {
     QVERIFY(Find<QRadioButton>(*window_, "Option4(0)")->isChecked());
 }
 
+void OrderWindowBehaviourTest::leavingTheCopiesShowsTheEditionsAmounts_data() {
+    QTest::addColumn<int>("row");
+    const auto& table = HandWorkedTotalsTable();
+    for (std::size_t row = 0; row < table.size(); ++row) {
+        QTest::newRow(table[row].name) << static_cast<int>(row);
+    }
+}
+
+// The copies typed and the two questions answered as the buyer does, in a window of the row's
+// edition: the four amounts are the ones worked out by hand.
+void OrderWindowBehaviourTest::leavingTheCopiesShowsTheEditionsAmounts() {
+    QFETCH(int, row);
+    const zentrova::testing::HandWorkedTotals& order = HandWorkedTotalsTable().at(row);
+    QVERIFY(OpenWindow(order.edition));
+    FocusText1With(QString::fromUtf8(order.copies));
+    ExpectTotalsQuestions(*boxes_, order.livesInNewYork, order.buysSourceCode);
+    Press(Qt::Key_Tab);
+    QCOMPARE(boxes_->UnusedAnswers(), 0);
+    const ShownAmounts shown = Amounts();
+    const ShownAmounts expected = AsShown(order.totals);
+    QCOMPARE(shown.price, expected.price);
+    QCOMPARE(shown.tax, expected.tax);
+    QCOMPARE(shown.source, expected.source);
+    QCOMPARE(shown.total, expected.total);
+}
+
 void OrderWindowBehaviourTest::leavingTheCopiesAsksBothQuestionsEachTime() {
     struct Pass {
         bool newYork, sourceCode;
-        Amounts shown;
+        ShownAmounts shown;
     };
     const std::vector<Pass> passes{
-        {true, true, ExpectedAmounts("3", true, true)},
-        {false, false, ExpectedAmounts("3", false, false)},  // Yes then No empties Label2
-        {true, false, ExpectedAmounts("3", true, false)},
+        {true, true, kFreeNewYorkAndSource},
+        {false, false, kFreeNeither},  // Yes then No empties Label2
+        {true, false, kFreeNewYorkOnly},
     };
     FocusText1With(QStringLiteral("3"));
     for (std::size_t pass = 0; pass < passes.size(); ++pass) {
         const Pass& expected = passes[pass];
         const bool first = pass == 0;
-        boxes_
-            ->Expect(kNewYork, "Sales Tax", MessageBoxKind::YesNoQuestion, Answer(expected.newYork),
-                     [&](const AskedMessageBox&) {
-                         QCOMPARE(Amount("Label1")->text(), expected.shown.price);
-                         if (first) {
-                             QCOMPARE(Amount("Label2")->text(), QString());
-                             QCOMPARE(Amount("Label3")->text(), QString());
-                         }
-                     })
-            .Expect(kSourceCode, "Shipping", MessageBoxKind::YesNoQuestion,
-                    Answer(expected.sourceCode), [&](const AskedMessageBox&) {
-                        QCOMPARE(Amount("Label2")->text(), expected.shown.tax);
-                        if (first) {
-                            QCOMPARE(Amount("Label7")->text(), QString());
-                        }
-                    });
+        ExpectTotalsQuestions(
+            *boxes_, expected.newYork, expected.sourceCode,
+            [&](const AskedMessageBox&) {
+                QCOMPARE(Amount("Label1")->text(), expected.shown.price);
+                if (first) {
+                    QCOMPARE(Amount("Label2")->text(), QString());
+                    QCOMPARE(Amount("Label3")->text(), QString());
+                }
+            },
+            [&](const AskedMessageBox&) {
+                QCOMPARE(Amount("Label2")->text(), expected.shown.tax);
+                if (first) {
+                    QCOMPARE(Amount("Label7")->text(), QString());
+                }
+            });
         Press(Qt::Key_Tab);  // to the payment options
         QCOMPARE(FocusedName(), QStringLiteral("Option4(0)"));
         QCOMPARE(boxes_->UnusedAnswers(), 0);
-        const Amounts shown = ShownAmounts();
+        const ShownAmounts shown = Amounts();
         QCOMPARE(shown.price, expected.shown.price);
         QCOMPARE(shown.tax, expected.shown.tax);
         QCOMPARE(shown.source, expected.shown.source);
@@ -297,10 +302,8 @@ void OrderWindowBehaviourTest::everyWayOfLeavingTheCopiesAsksOnce() {
     QFETCH(QString, landsOn);
     QSignalSpy printRequested(window_.get(), &OrderWindow::printRequested);
     FocusText1With(QStringLiteral("2"));
-    boxes_
-        ->Expect(kNewYork, "Sales Tax", MessageBoxKind::YesNoQuestion, MessageBoxResult::No,
-                 [&](const AskedMessageBox&) { QCOMPARE(printRequested.count(), 0); })
-        .Expect(kSourceCode, "Shipping", MessageBoxKind::YesNoQuestion, MessageBoxResult::Yes);
+    ExpectTotalsQuestions(*boxes_, false, true,
+                          [&](const AskedMessageBox&) { QCOMPARE(printRequested.count(), 0); });
 
     if (way == QLatin1String("Tab")) {
         Press(Qt::Key_Tab);
@@ -317,7 +320,7 @@ void OrderWindowBehaviourTest::everyWayOfLeavingTheCopiesAsksOnce() {
     }
     QCOMPARE(FocusedName(), landsOn);
     QCOMPARE(boxes_->Asked().size(), std::size_t{2});
-    QCOMPARE(Amount("Label3")->text(), ExpectedAmounts("2", false, true).total);
+    QCOMPARE(Amount("Label3")->text(), kFreeNewYorkAndSource.total);  // $25.00 without tax too
     QCOMPARE(printRequested.count(), way == QLatin1String("Alt+P") ? 1 : 0);
     QCoreApplication::processEvents();
     QCOMPARE(boxes_->Asked().size(), std::size_t{2});  // once, not again
@@ -350,9 +353,9 @@ void OrderWindowBehaviourTest::switchingWindowsOrOpeningAMenuIsNotLeaving() {
 
 void OrderWindowBehaviourTest::copiesOutOfRangeAreToldAndNoAmountShows() {
     FocusText1With(QStringLiteral("7"));
-    ExpectQuestions(true, true);
+    ExpectTotalsQuestions(*boxes_, true, true);
     Press(Qt::Key_Tab);
-    QCOMPARE(Amount("Label3")->text(), ExpectedAmounts("7", true, true).total);
+    QCOMPARE(Amount("Label3")->text(), kFreeNewYorkAndSource.total);
 
     Press(Qt::Key_Tab, Qt::ShiftModifier);
     Type(QStringLiteral("1e39"));  // beyond what single precision holds
@@ -362,7 +365,7 @@ void OrderWindowBehaviourTest::copiesOutOfRangeAreToldAndNoAmountShows() {
     Press(Qt::Key_Tab);
     QCOMPARE(boxes_->Asked().size(), std::size_t{3});
     QCOMPARE(boxes_->Asked().back().icon, QMessageBox::Warning);
-    const Amounts shown = ShownAmounts();
+    const ShownAmounts shown = Amounts();
     for (const QString& amount : {shown.price, shown.tax, shown.source, shown.total}) {
         QCOMPARE(amount, QString());
     }
@@ -433,7 +436,7 @@ void OrderWindowBehaviourTest::accessKeysPressTheirButtons() {
     Press(Qt::Key_E, Qt::AltModifier);
     QCOMPARE(exitRequested.count(), 1);
     QCOMPARE(unloaded.count(), 0);  // the wiring ends the program; the window does not close
-    window_->SetCancelCaption(QStringLiteral("&Close"));
+    window_->SetCancelCaption(texts::kCloseCaption);
     Press(Qt::Key_C, Qt::AltModifier);
     QCOMPARE(unloaded.count(), 1);
     QVERIFY(!window_->isVisible());
@@ -458,16 +461,16 @@ void OrderWindowBehaviourTest::realMessageBoxesAskAndKeepTheCaretOfTheClick() {
         QTest::mouseClick(Find(window, "City"), Qt::LeftButton, {}, clickedAt);
         QCoreApplication::processEvents();
         QCOMPARE(questions.Appeared(), 2);
-        QCOMPARE(questions.Dialogs()[0].text, kNewYork);
-        QCOMPARE(questions.Dialogs()[0].title, QStringLiteral("Sales Tax"));
+        QCOMPARE(questions.Dialogs()[0].text, texts::kNewYorkQuestion);
+        QCOMPARE(questions.Dialogs()[0].title, texts::kNewYorkTitle);
         QCOMPARE(questions.Dialogs()[0].defaultButton, QMessageBox::Yes);
         QCOMPARE(questions.Dialogs()[0].icon, QMessageBox::Question);
-        QCOMPARE(questions.Dialogs()[1].text, kSourceCode);
+        QCOMPARE(questions.Dialogs()[1].text, texts::kSourceCodeQuestion);
         QCOMPARE(questions.Dialogs()[1].parent.data(), &window);
     }
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    QCOMPARE(Find<QLabel>(window, "Label2")->text(), ExpectedAmounts("3", true, true).tax);
-    QCOMPARE(Find<QLabel>(window, "Label3")->text(), ExpectedAmounts("3", true, true).total);
+    QCOMPARE(Find<QLabel>(window, "Label2")->text(), kFreeNewYorkAndSource.tax);
+    QCOMPARE(Find<QLabel>(window, "Label3")->text(), kFreeNewYorkAndSource.total);
     QCOMPARE(FocusedName(), QStringLiteral("City"));
     QCOMPARE(Find<QLineEdit>(window, "City")->selectedText(), QString());
     Type(QStringLiteral("Albany"));
@@ -512,7 +515,7 @@ void OrderWindowBehaviourTest::aClickOnPrintFromTheCopiesIsNotLostToTheQuestions
         release();
         QTRY_COMPARE(questions.Appeared(), 2);
     }
-    QTRY_COMPARE(totalsWhenPrinted, QStringList{ExpectedAmounts("3", true, true).total});
+    QTRY_COMPARE(totalsWhenPrinted, QStringList{kFreeNewYorkAndSource.total});
 }
 
 QTEST_MAIN(OrderWindowBehaviourTest)

@@ -7,9 +7,11 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "core/TotalsComputation.h"
 #include "tests/support/Editions.h"
+#include "tests/support/OrderWindowFixture.h"
+#include "tests/support/ProgramTexts.h"
 #include "tests/support/ScriptedMessageBox.h"
+#include "tests/support/TotalsQuestions.h"
 #include "tests/support/WindowDriving.h"
 #include "ui/controls/ResourcePicture.h"
 #include "ui/controls/WindowFonts.h"
@@ -17,6 +19,7 @@
 
 using zentrova::platform::MessageBoxKind;
 using zentrova::platform::MessageBoxResult;
+using zentrova::testing::ExpectTotalsQuestions;
 using zentrova::testing::Find;
 using zentrova::testing::FocusedName;
 using zentrova::testing::FreeEdition;
@@ -28,9 +31,6 @@ using zentrova::ui::WindowFonts;
 
 namespace {
 
-const QString kNewYork = QStringLiteral("Do You Live In New York");
-const QString kSourceCode = QStringLiteral("Would you like to purchase the Source Code?");
-
 // The caret and selection of a text box, as the buyer sees them.
 struct Caret {
     int position;
@@ -41,17 +41,15 @@ Caret CaretOf(const QLineEdit& box) {
     return {box.cursorPosition(), box.selectedText()};
 }
 
-// The total the window shows for a copies text and two answers, with this build's prices.
-QString ExpectedTotal(const char* copies, bool newYork, bool sourceCode) {
-    return QString::fromStdString(
-        zentrova::ComputeTotals(copies, newYork, sourceCode, FreeEdition().Prices).totals.Label3);
-}
+// The free edition's total for any copies, with the source code ($25) and without, worked
+// out by hand: nothing is charged per copy.
+const QString kFreeTotalWithSourceCode = QStringLiteral("$25.00");
 
 }  // namespace
 
 // When the order window's handlers run: the focus passing between its controls runs them,
 // whatever carried it; switching windows, message boxes and menus do not.
-class OrderWindowFocusTest : public QObject {
+class OrderWindowFocusTest : public QObject, private zentrova::testing::OrderWindowFixture {
     Q_OBJECT
   private slots:
     void initTestCase();
@@ -69,13 +67,8 @@ class OrderWindowFocusTest : public QObject {
     void theFocusedCommandButtonAloneIsTheDefault();
 
   private:
-    QLineEdit* Box(const QString& name) { return Find<QLineEdit>(*window_, name); }
-    void ExpectQuestions(MessageBoxResult newYork, MessageBoxResult sourceCode);
     void SwitchToAnotherProgramAndBack(const std::function<void()>& whileAway = {});
     void OpenAndCloseAMenu();
-
-    std::unique_ptr<ScriptedMessageBox> boxes_;
-    std::unique_ptr<OrderWindow> window_;
 };
 
 void OrderWindowFocusTest::initTestCase() {
@@ -83,21 +76,11 @@ void OrderWindowFocusTest::initTestCase() {
 }
 
 void OrderWindowFocusTest::init() {
-    boxes_ = std::make_unique<ScriptedMessageBox>();
-    window_ = std::make_unique<OrderWindow>(FreeEdition(), *boxes_, WindowFonts::Standard());
-    window_->show();
-    window_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QVERIFY(OpenWindow(FreeEdition()));
 }
 
 void OrderWindowFocusTest::cleanup() {
-    window_.reset();
-    boxes_.reset();  // fails the test if a scripted answer was left unused
-}
-
-void OrderWindowFocusTest::ExpectQuestions(MessageBoxResult newYork, MessageBoxResult sourceCode) {
-    boxes_->Expect(kNewYork, "Sales Tax", MessageBoxKind::YesNoQuestion, newYork)
-        .Expect(kSourceCode, "Shipping", MessageBoxKind::YesNoQuestion, sourceCode);
+    CloseWindow();  // fails the test if a scripted answer was left unused
 }
 
 // Another program's window takes the keyboard; whileAway runs then (a click into the order
@@ -174,14 +157,14 @@ void OrderWindowFocusTest::interruptionsKeepTheCaretAndSelection() {
 void OrderWindowFocusTest::aClickIntoABoxKeepsItsCaretThroughTheQuestions() {
     Box("Text1")->setFocus(Qt::TabFocusReason);
     Type(QStringLiteral("3"));
-    ExpectQuestions(MessageBoxResult::Yes, MessageBoxResult::Yes);
+    ExpectTotalsQuestions(*boxes_, true, true);
     QLineEdit* original = Box("Original");
     const QString text = original->text();
     const QPoint middle(original->width() / 2, original->height() / 2);
     QTest::mouseClick(original, Qt::LeftButton, {}, middle);
     QCoreApplication::processEvents();
     QCOMPARE(boxes_->Asked().size(), std::size_t{2});
-    QCOMPARE(Find<QLabel>(*window_, "Label3")->text(), ExpectedTotal("3", true, true));
+    QCOMPARE(Find<QLabel>(*window_, "Label3")->text(), kFreeTotalWithSourceCode);
 
     QCOMPARE(FocusedName(), QStringLiteral("Original"));
     const int caret = original->cursorPosition();
@@ -252,7 +235,7 @@ void OrderWindowFocusTest::aClickFromAnotherProgramMovesTheFocus() {
     QCoreApplication::processEvents();
     Type(QStringLiteral("3"));
     if (leavesText1) {
-        ExpectQuestions(MessageBoxResult::No, MessageBoxResult::Yes);
+        ExpectTotalsQuestions(*boxes_, false, true);
     }
     QLineEdit* target = Box(clicked);
     const QString text = target->text();
@@ -265,7 +248,7 @@ void OrderWindowFocusTest::aClickFromAnotherProgramMovesTheFocus() {
     QCOMPARE(FocusedName(), clicked);
     QCOMPARE(boxes_->Asked().size(), std::size_t{leavesText1 ? 2u : 0u});
     QCOMPARE(Find<QLabel>(*window_, "Label3")->text(),
-             leavesText1 ? ExpectedTotal("3", false, true) : QString());
+             leavesText1 ? kFreeTotalWithSourceCode : QString());
     // Selected, then the caret placed at the click: the next key goes in before the text.
     QCOMPARE(target->selectedText(), QString());
     Type(QStringLiteral("A"));
@@ -313,7 +296,7 @@ void OrderWindowFocusTest::theFocusedCommandButtonAloneIsTheDefault() {
 
     if (focused == QLatin1String("print")) {
         window_->FocusCancel();
-        window_->SetCancelCaption(QStringLiteral("&Close"));
+        window_->SetCancelCaption(zentrova::testing::texts::kCloseCaption);
     } else {
         Find(*window_, focused)->setFocus(Qt::TabFocusReason);
     }

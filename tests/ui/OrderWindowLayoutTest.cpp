@@ -8,8 +8,11 @@
 
 #include "core/EditionTexts.h"
 #include "tests/support/Editions.h"
+#include "tests/support/OrderWindowFixture.h"
+#include "tests/support/ProgramTexts.h"
 #include "tests/support/ScriptedMessageBox.h"
 #include "tests/support/SkipPolicy.h"
+#include "tests/support/TotalsQuestions.h"
 #include "tests/support/WindowDriving.h"
 #include "tests/support/WindowFrame.h"
 #include "ui/controls/ResourcePicture.h"
@@ -23,6 +26,7 @@ using zentrova::testing::FocusedName;
 using zentrova::testing::FrameOf;
 using zentrova::testing::FreeEdition;
 using zentrova::testing::Press;
+using zentrova::testing::PricedEdition;
 using zentrova::testing::ScriptedMessageBox;
 using zentrova::ui::OrderWindow;
 using zentrova::ui::WindowFonts;
@@ -97,11 +101,7 @@ QStringList ControlsOf(const QWidget& window) {
 
 // Leaving Text1 asks its two questions; the tests here only walk through it.
 void ExpectTotalsQuestions(ScriptedMessageBox& boxes) {
-    boxes
-        .Expect("Do You Live In New York", "Sales Tax", MessageBoxKind::YesNoQuestion,
-                MessageBoxResult::No)
-        .Expect("Would you like to purchase the Source Code?", "Shipping",
-                MessageBoxKind::YesNoQuestion, MessageBoxResult::No);
+    zentrova::testing::ExpectTotalsQuestions(boxes, false, false);
 }
 
 QStringList TabWalk(int steps, Qt::KeyboardModifiers modifiers) {
@@ -129,7 +129,7 @@ int LinesHeight(const QLabel& label, int lines) {
 
 }  // namespace
 
-class OrderWindowLayoutTest : public QObject {
+class OrderWindowLayoutTest : public QObject, private zentrova::testing::OrderWindowFixture {
     Q_OBJECT
   private slots:
     void initTestCase();
@@ -146,13 +146,11 @@ class OrderWindowLayoutTest : public QObject {
     void overlapsShowTheControlInFront_data();
     void overlapsShowTheControlInFront();
     void windowOpensInItsStartingState();
+    void theEditionsTextsStandInTheWindow_data();
+    void theEditionsTextsStandInTheWindow();
     void fixedTextsFitTheirControls_data();
     void fixedTextsFitTheirControls();
     void everyControlSaysWhatItHolds();
-
-  private:
-    std::unique_ptr<ScriptedMessageBox> boxes_;
-    std::unique_ptr<OrderWindow> window_;
 };
 
 void OrderWindowLayoutTest::initTestCase() {
@@ -160,16 +158,11 @@ void OrderWindowLayoutTest::initTestCase() {
 }
 
 void OrderWindowLayoutTest::init() {
-    boxes_ = std::make_unique<ScriptedMessageBox>();
-    window_ = std::make_unique<OrderWindow>(FreeEdition(), *boxes_, WindowFonts::Standard());
-    window_->show();
-    window_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QVERIFY(OpenWindow(FreeEdition()));
 }
 
 void OrderWindowLayoutTest::cleanup() {
-    window_.reset();
-    boxes_.reset();  // fails the test if a scripted answer was left
+    CloseWindow();  // fails the test if a scripted answer was left
 }
 
 // Each of the 46 controls once, of its kind and in its container, and nothing else: the card
@@ -289,8 +282,7 @@ void OrderWindowLayoutTest::windowOpensInItsStartingState() {
         {"CardName", "Name As It Appears On Credit Card"},
         {"CardNum", "Credit Card Number"},
         {"CardExp", "Card Expiration"},
-        {"Original", "For Credit Card orders, Visit " +
-                         QString::fromStdString(FreeEdition().Texts.ServiceWebAddress)},
+        {"Original", "For Credit Card orders, Visit www.palvarin.example.com"},
         {"Comments1", "Comments, Suggestions, Bugs?"},
     };
     for (const auto& [name, text] : startingTexts) {
@@ -307,7 +299,8 @@ void OrderWindowLayoutTest::windowOpensInItsStartingState() {
     for (const char* amount : {"Label1", "Label2", "Label7", "Label3"}) {
         QCOMPARE(Find<QLabel>(*window_, amount)->text(), QString());
     }
-    QCOMPARE(Find<QAbstractButton>(*window_, "Cancel")->text(), QStringLiteral("&Cancel"));
+    QCOMPARE(Find<QAbstractButton>(*window_, "Cancel")->text(),
+             zentrova::testing::texts::kCancelCaption);
     QVERIFY(Find(*window_, "Picture2")->isVisible());
     const QLabel* label9 = Find<QLabel>(*window_, "Label9");
     QCOMPARE(label9->height(), WrappedTextRect(*label9).height());  // grown to fit its text
@@ -316,17 +309,52 @@ void OrderWindowLayoutTest::windowOpensInItsStartingState() {
     QVERIFY(description.startsWith(QStringLiteral("Zentrova! ")));
 }
 
+// The texts that come with the edition: the note's web address, the copyright line and the price
+// at the end of the source-code offer.
+void OrderWindowLayoutTest::theEditionsTextsStandInTheWindow_data() {
+    QTest::addColumn<bool>("priced");
+    QTest::addColumn<QString>("original");
+    QTest::addColumn<QString>("copyright");
+    QTest::addColumn<QString>("offerEnd");
+    QTest::newRow("free edition") << false
+                                  << "For Credit Card orders, Visit www.palvarin.example.com"
+                                  << "Copyright (c) 2026 Zentrova Software"
+                                  << "order the source codes today at only $25";
+    QTest::newRow("priced edition")
+        << true << "For Credit Card orders, Visit www.card-orders.example.org"
+        << "Copyright (c) 2026 Kowalczyk-Vandenberghe"
+        << "order the source codes today at only $7.50";
+}
+
+void OrderWindowLayoutTest::theEditionsTextsStandInTheWindow() {
+    QFETCH(bool, priced);
+    QFETCH(QString, original);
+    QFETCH(QString, copyright);
+    QFETCH(QString, offerEnd);
+    QVERIFY(OpenWindow(priced ? PricedEdition() : FreeEdition()));
+    QCOMPARE(Box("Original")->text(), original);
+    QCOMPARE(Find<QLabel>(*window_, "Label10")->text(), copyright);
+    const QString offer = Find<QLabel>(*window_, "Label11")->text();
+    QVERIFY2(offer.endsWith(offerEnd), qPrintable(offer));
+}
+
 void OrderWindowLayoutTest::fixedTextsFitTheirControls_data() {
     QTest::addColumn<WindowFonts>("fonts");
-    QTest::newRow("Tahoma") << WindowFonts::Standard();
-    QTest::newRow("fallback") << WindowFonts::Fallback();
+    QTest::addColumn<bool>("priced");
+    for (const bool priced : {false, true}) {
+        const char* edition = priced ? "priced edition" : "free edition";
+        QTest::addRow("Tahoma, %s", edition) << WindowFonts::Standard() << priced;
+        QTest::addRow("fallback, %s", edition) << WindowFonts::Fallback() << priced;
+    }
 }
 
 void OrderWindowLayoutTest::fixedTextsFitTheirControls() {
     QFETCH(WindowFonts, fonts);
+    QFETCH(bool, priced);
     ScriptedMessageBox boxes;
-    OrderWindow window(FreeEdition(), boxes, fonts);
-    if (QTest::currentDataTag() == QLatin1String("Tahoma") && !fonts.tahoma) {
+    OrderWindow window(priced ? PricedEdition() : FreeEdition(), boxes, fonts);
+    if (QLatin1String(QTest::currentDataTag()).startsWith(QLatin1String("Tahoma")) &&
+        !fonts.tahoma) {
         ZENTROVA_QSKIP("Wine's Tahoma (Debian package fonts-wine) is not installed");
     }
     for (const char* name : {"Label12", "Label11", "Label13", "Label9", "Label5", "Label6",

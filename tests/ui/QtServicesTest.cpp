@@ -10,6 +10,7 @@
 #include "platform/FixedToolWindow.h"
 #include "platform/QtMessageBoxService.h"
 #include "tests/support/ExpectedDialog.h"
+#include "tests/support/ProgramTexts.h"
 #include "tests/support/ScriptedMessageBox.h"
 #include "tests/support/WindowFrame.h"
 
@@ -19,6 +20,7 @@ using zentrova::platform::MessageBoxResult;
 using zentrova::testing::ExpectedDialog;
 using zentrova::testing::FrameOf;
 using zentrova::testing::ScriptedMessageBox;
+namespace texts = zentrova::testing::texts;
 
 Q_DECLARE_METATYPE(MessageBoxKind)
 Q_DECLARE_METATYPE(MessageBoxResult)
@@ -117,12 +119,11 @@ void QtServicesTest::realMessageBoxShowsWhatItsKindAsks() {
     MessageBoxResult answered = MessageBoxResult::Ok;
     {
         ExpectedDialog expected(answer);
-        answered = service.Show(&owner, QStringLiteral("Do You Live In New York"),
-                                QStringLiteral("Sales Tax"), kind);
+        answered = service.Show(&owner, texts::kNewYorkQuestion, texts::kNewYorkTitle, kind);
         QCOMPARE(expected.Appeared(), 1);
         const ExpectedDialog::Seen& seen = expected.Dialogs().front();
-        QCOMPARE(seen.text, QStringLiteral("Do You Live In New York"));
-        QCOMPARE(seen.title, QStringLiteral("Sales Tax"));
+        QCOMPARE(seen.text, texts::kNewYorkQuestion);
+        QCOMPARE(seen.title, texts::kNewYorkTitle);
         QCOMPARE(seen.parent.data(), &owner);
         QCOMPARE(int(seen.buttons), buttons);
         QCOMPARE(int(seen.defaultButton), defaultButton);

@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <csignal>
 
+#include "tests/support/ProgramTexts.h"
+
 // The real program on a private X server, driven with real key presses through the X server
 // (xdotool), as the buyer would. Each test ends the program with the keyboard and checks that
 // it has really gone.
@@ -140,9 +142,9 @@ void RealProgramTest::anOrderTypedByKeyboardAsksTheQuestionsThenEscEnds() {
     }
     XdoTool({"type", "3"});
     XdoTool({"key", "Tab"});
-    WaitForWindow(QStringLiteral("Sales Tax"));
+    WaitForWindow(zentrova::testing::texts::kNewYorkTitle);
     XdoTool({"key", "Return"});  // Yes, the default
-    WaitForWindow(QStringLiteral("Shipping"));
+    WaitForWindow(zentrova::testing::texts::kSourceCodeTitle);
     XdoTool({"key", "Return"});
     // The keyboard is back in the order window, in the payment options after Text1.
     WaitForKeyboardIn(orderWindow_);
