@@ -5,6 +5,7 @@
 #include "core/Edition.h"
 #include "platform/CoreDumps.h"
 #include "platform/ProcessStart.h"
+#include "platform/ScreenReaderKeyWarnings.h"
 #include "platform/SessionBus.h"
 #include "platform/WindowSystemChoice.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char* argv[]) {
     // Before anything of the order exists in memory.
     zentrova::platform::ForbidCoreDumps();
     zentrova::platform::UseNoSessionBusWhereNoneRuns();
+    zentrova::platform::QuietScreenReaderKeyTimeouts();
     // The program takes no command line: Qt sees only the program's name, so that none of its
     // own options (-reverse, -style, -platform, ...) changes the windows.
     static char programName[] = "zentrova-order";

@@ -27,6 +27,9 @@ class OrderFormView {
     virtual OrderTotals TakeOrderTotals() const = 0;
     virtual void FocusCancel() = 0;
     virtual void SetCancelCaption(const QString& caption) = 0;
+    // The order has gone to the printer: the banner's words are spoken to a screen reader's
+    // user, who cannot see it.
+    virtual void ConfirmPrinted() = 0;
 };
 
 }  // namespace zentrova::print

@@ -106,6 +106,7 @@ void PrintCommand::PrintOrderForm(Progress& progress) {
 
     view_.FocusCancel();
     view_.SetCancelCaption(QString::fromUtf8(kCloseCaption));
+    view_.ConfirmPrinted();
 }
 
 }  // namespace zentrova::print

@@ -31,6 +31,7 @@ SESSION = None
 # The build's prices as it was configured with them (the test's environment, set by CMake).
 UNIT_PRICE = decimal.Decimal(os.environ.get("ZENTROVA_UNIT_PRICE", "0"))
 SOURCE_CODE_PRICE = decimal.Decimal(os.environ.get("ZENTROVA_SOURCE_CODE_PRICE", "25"))
+WEB_ADDRESS = os.environ.get("ZENTROVA_SERVICE_WEB_ADDRESS", "www.palvarin.example.com")
 
 
 def dollars(amount):
@@ -46,58 +47,62 @@ def short_dollars(amount):
 STARTUP_SECONDS = zd.STARTUP_SECONDS
 STEP_SECONDS = 15  # for the tree or the focus to follow a key
 
-# The sixteen text boxes: accessible name, starting text, enabled at start.
+# Every control is named by the text the window shows on it or beside it.
+ORIGINAL = "For Credit Card orders, Visit " + WEB_ADDRESS
+COPIES = "Number  Of Copies"  # the label beside the number of copies, two blanks and all
+
+# The sixteen text boxes: accessible name (the starting text, which says what belongs in the
+# box; for the number of copies its label), starting text, enabled at start.
 INPUT_FIELDS = [
     ("Company", "Company", True),
-    ("First name", "First Name", True),
-    ("Last name", "Last Name", True),
-    ("CompuServe, AOL, Internet or MCI Mail address",
+    ("First Name", "First Name", True),
+    ("Last Name", "Last Name", True),
+    ("Compuserve, AOL, Internet, or MCI Mail Address (If Member)",
      "Compuserve, AOL, Internet, or MCI Mail Address (If Member)", True),
     ("Address", "Address", True),
     ("City", "City", True),
-    ("State or country", "State/Country", True),
-    ("Zip code", "Zip", True),
-    ("Day phone with area code", "Day Phone With Area Code", True),
-    ("Fax phone with area code", "Fax Phone With Area Code", True),
-    ("Number of copies", "", True),
-    ("Name as it appears on the credit card", "Name As It Appears On Credit Card", False),
-    ("Credit card number", "Credit Card Number", False),
-    ("Credit card expiration date", "Card Expiration", False),
-    ("Note", "For Credit Card orders, Visit ", True),  # then the service's web address
-    ("Comments, suggestions, bugs", "Comments, Suggestions, Bugs?", True),
+    ("State/Country", "State/Country", True),
+    ("Zip", "Zip", True),
+    ("Day Phone With Area Code", "Day Phone With Area Code", True),
+    ("Fax Phone With Area Code", "Fax Phone With Area Code", True),
+    (COPIES, "", True),
+    ("Name As It Appears On Credit Card", "Name As It Appears On Credit Card", False),
+    ("Credit Card Number", "Credit Card Number", False),
+    ("Card Expiration", "Card Expiration", False),
+    (ORIGINAL, ORIGINAL, True),
+    ("Comments, Suggestions, Bugs?", "Comments, Suggestions, Bugs?", True),
 ]
 
-# The seven option buttons in their two groups.
+# The seven option buttons by their captions, in their two frames.
 OPTION_BUTTONS = [
-    ("Delivery on 3.5 inch diskette", "Delivery as"),
-    ("Delivery on 5.25 inch diskette", "Delivery as"),
-    ("Delivery by Internet e-mail", "Delivery as"),
-    ("Pay by check", "Payment method"),
-    ("Pay by other means", "Payment method"),
-    ("Pay by VISA", "Payment method"),
-    ("Pay by MasterCard", "Payment method"),
+    ("3.5", "Delivery As:"),
+    ("5.25", "Delivery As:"),
+    ("Internet E-Mail ", "Delivery As:"),
+    ("Check", "Payment Method"),
+    ("Other", "Payment Method"),
+    ("VISA", "Payment Method"),
+    ("MasterCard", "Payment Method"),
 ]
 
-# The command buttons and their access keys.
+# The command buttons by their captions without the "&", and their access keys.
 COMMAND_BUTTONS = [
-    ("Print the order form", "p"),
+    ("Print", "p"),
     ("Cancel", "c"),
-    ("Credit card order service information", None),
+    ("Credit Card Info!", None),
     ("Exit", "e"),
 ]
 
-AMOUNTS = ["Price", "Sales tax", "Source code charge", "Total"]
+# The amounts stand right of these captions, on their lines.
+AMOUNT_CAPTIONS = ["Number  Of Copies", "New YorkSales Tax ", "Source Code:", "Total"]
 
 # The Tab key's round through the window, from Company, by accessible name.
 TAB_ROUND = [
-    "First name", "Last name", "CompuServe, AOL, Internet or MCI Mail address", "Address",
-    "City", "State or country", "Zip code", "Day phone with area code",
-    "Fax phone with area code", "Delivery on 3.5 inch diskette",
-    "Delivery on 5.25 inch diskette", "Delivery by Internet e-mail", "Number of copies",
+    "First Name", "Last Name", "Compuserve, AOL, Internet, or MCI Mail Address (If Member)",
+    "Address", "City", "State/Country", "Zip", "Day Phone With Area Code",
+    "Fax Phone With Area Code", "3.5", "5.25", "Internet E-Mail ", COPIES,
     # leaving the number of copies asks the two questions
-    "Pay by check", "Pay by other means", "Pay by VISA", "Pay by MasterCard", "Note",
-    "Comments, suggestions, bugs", "Print the order form", "Cancel",
-    "Credit card order service information", "Exit", "Company",
+    "Check", "Other", "VISA", "MasterCard", ORIGINAL, "Comments, Suggestions, Bugs?", "Print",
+    "Cancel", "Credit Card Info!", "Exit", "Company",
 ]
 
 
@@ -171,6 +176,10 @@ def text_of(accessible):
     return text.getText(0, -1)
 
 
+def extents(accessible):
+    return accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+
+
 def xdotool(*arguments, must_succeed=True, seconds=STEP_SECONDS):
     result = subprocess.run(["xdotool", *arguments], stdout=subprocess.PIPE,
                             stderr=subprocess.PIPE, timeout=seconds, text=True)
@@ -213,7 +222,7 @@ class OrderWindowThroughAtSpi(unittest.TestCase):
 
     def order_window(self):
         for window in self.windows():
-            if window.name == "Order form" and window.childCount > 0:
+            if window.name == "Order Form" and window.childCount > 0:
                 return window
         return None
 
@@ -233,22 +242,33 @@ class OrderWindowThroughAtSpi(unittest.TestCase):
         focused = [o for o in self.objects if has_state(o, pyatspi.STATE_FOCUSED)]
         return focused[0].name if len(focused) == 1 else None
 
-    def amount(self, name):
-        """An amount label: its name is the amount's, maybe followed by the amount."""
-        matches = [o for o in self.objects if o.getRole() == pyatspi.ROLE_LABEL
-                   and (o.name == name or o.name.startswith(name + " "))]
-        self.assertEqual(len(matches), 1, "%d amount labels %r" % (len(matches), name))
-        return matches[0]
+    def amount(self, caption):
+        """The amount label on a caption's line: the nearest label to its right in the same
+        panel, as a screen reader's user finds it reading the line."""
+        beside = self.find(caption, [pyatspi.ROLE_LABEL])
+        box = extents(beside)
+        middle = box.y + box.height / 2
 
-    def amount_shown(self, name):
-        """What a screen reader can say of an amount beyond its name: the label's text, its
-        description, or what its name adds to the amount's name."""
-        label = self.amount(name)
-        said = [text_of(label) or "", label.description or "", label.name[len(name):]]
-        return " ".join(part.strip() for part in said if part.strip())
+        def on_the_line(label):
+            other = extents(label)
+            # "Total" and its amount share a pixel column: beyond the caption's middle.
+            return (other.x > box.x + box.width / 2 and
+                    other.y <= middle <= other.y + other.height)
+        right = [o for o in beside.parent
+                 if o.getRole() == pyatspi.ROLE_LABEL and on_the_line(o)]
+        self.assertTrue(right, "no label right of " + caption)
+        return min(right, key=lambda label: extents(label).x)
+
+    def amount_shown(self, caption):
+        """What a screen reader reads of an amount: its name, which is its text, and nothing
+        besides."""
+        label = self.amount(caption)
+        self.assertEqual(label.description or "", "")
+        self.assertEqual((text_of(label) or label.name).strip(), label.name.strip())
+        return label.name.strip()
 
     def amounts_shown(self):
-        return {name: self.amount_shown(name) for name in AMOUNTS}
+        return {caption: self.amount_shown(caption) for caption in AMOUNT_CAPTIONS}
 
     def answer_question(self, question, key):
         """Waits for a question's message box, checks that it reads as one, and answers it."""
@@ -319,36 +339,43 @@ class OrderWindowThroughAtSpi(unittest.TestCase):
                     self.assertIn("alt+" + key, bindings.lower())
 
     def test_the_four_amounts_are_there_and_empty_at_start(self):
-        for name in AMOUNTS:
-            with self.subTest(amount=name):
-                self.amount(name)
-                self.assertEqual(self.amount_shown(name), "")
+        for caption in AMOUNT_CAPTIONS:
+            with self.subTest(amount=caption):
+                self.assertEqual(self.amount_shown(caption), "")
 
-    def test_the_fixed_texts_can_be_read(self):
-        for name, words in [("About Zentrova!", "Zentrova! is pure source code"),
-                            ("Source code offer", "order the source codes today at only "
-                             + short_dollars(SOURCE_CODE_PRICE)),
-                            ("Credit card order service", "Click the button below!")]:
-            with self.subTest(label=name):
-                label = self.find(name, [pyatspi.ROLE_LABEL])
-                said = " ".join([label.name, label.description or "", text_of(label) or ""])
-                self.assertIn(words, " ".join(said.split()))
+    def test_the_fixed_texts_are_read_by_their_own_words(self):
+        for words in ["Zentrova! is pure source code",
+                      "order the source codes today at only " + short_dollars(SOURCE_CODE_PRICE),
+                      "Need Someone to handle your Credit Card Orders CHEAP???! Click the button "
+                      "below!", "No C.O.D. Orders",
+                      os.environ.get("ZENTROVA_COPYRIGHT_NOTICE", "Copyright")]:
+            with self.subTest(words=words):
+                labels = [o for o in self.objects if o.getRole() == pyatspi.ROLE_LABEL
+                          and words in " ".join(o.name.split())]
+                self.assertEqual(len(labels), 1, words)
+                self.assertEqual(labels[0].description or "", "")
+
+    def test_nothing_is_a_window_but_the_window_and_nothing_is_described(self):
+        self.assertEqual(self.window.getRole(), pyatspi.ROLE_FRAME)
+        self.assertEqual(self.window.description or "", "")
+        for accessible in self.objects:
+            with self.subTest(name=accessible.name, role=accessible.getRoleName()):
+                self.assertNotIn(accessible.getRole(), [pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW])
+                self.assertEqual(accessible.description or "", "")
 
     def test_the_amounts_read_their_values_after_the_questions(self):
         xdotool("key", *["Tab"] * 13)  # Company to the number of copies
-        zd.wait_until("the focus in the number of copies",
-                 lambda: self.focused() == "Number of copies")
+        zd.wait_until("the focus in the number of copies", lambda: self.focused() == COPIES)
         xdotool("type", "3")
-        copies = self.find("Number of copies", [pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY])
+        copies = self.find(COPIES, [pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY])
         zd.wait_until("the typed copies", lambda: text_of(copies) == "3")
         xdotool("key", "Tab")
         self.answer_question("Do You Live In New York", "alt+n")
         self.answer_question("Would you like to purchase the Source Code?", "alt+y")
         # Not in New York: no tax; the source code: its charge in the total.
         price = 3 * UNIT_PRICE
-        expected = {"Price": dollars(price), "Sales tax": "",
-                    "Source code charge": dollars(SOURCE_CODE_PRICE)[1:],
-                    "Total": dollars(price + SOURCE_CODE_PRICE)}
+        expected = dict(zip(AMOUNT_CAPTIONS, [dollars(price), "", dollars(SOURCE_CODE_PRICE)[1:],
+                                              dollars(price + SOURCE_CODE_PRICE)]))
         try:
             zd.wait_until("the amounts", lambda: self.amounts_shown() == expected)
         except AssertionError:
@@ -360,7 +387,7 @@ class OrderWindowThroughAtSpi(unittest.TestCase):
         for expected in TAB_ROUND:
             previous = self.focused()
             xdotool("key", "Tab")
-            if previous == "Number of copies":
+            if previous == COPIES:
                 self.answer_question("Do You Live In New York", "Return")
                 self.answer_question("Would you like to purchase the Source Code?", "Return")
             zd.wait_until("the focus to move from %s to %s (it is in %s)"
@@ -368,8 +395,8 @@ class OrderWindowThroughAtSpi(unittest.TestCase):
                      lambda: self.focused() == expected)
 
     def test_shift_tab_moves_the_focus_back(self):
-        for expected in ["Exit", "Credit card order service information", "Cancel",
-                         "Print the order form", "Comments, suggestions, bugs", "Note"]:
+        for expected in ["Exit", "Credit Card Info!", "Cancel", "Print",
+                         "Comments, Suggestions, Bugs?", ORIGINAL]:
             xdotool("key", "shift+Tab")
             zd.wait_until("the focus back in " + expected, lambda: self.focused() == expected)
 

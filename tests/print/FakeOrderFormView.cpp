@@ -59,4 +59,8 @@ void FakeOrderFormView::SetCancelCaption(const QString& caption) {
     cancelCaption_ = caption;
 }
 
+void FakeOrderFormView::ConfirmPrinted() {
+    Step(QStringLiteral("ConfirmPrinted"));
+}
+
 }  // namespace zentrova::testing

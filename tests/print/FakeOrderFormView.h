@@ -32,6 +32,7 @@ class FakeOrderFormView final : public print::OrderFormView {
     OrderTotals TakeOrderTotals() const override;
     void FocusCancel() override;
     void SetCancelCaption(const QString& caption) override;
+    void ConfirmPrinted() override;
 
     bool CardMarksVisible() const { return cardMarksVisible_; }
     const QStringList& Banners() const { return banners_; }

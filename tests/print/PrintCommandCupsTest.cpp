@@ -104,8 +104,9 @@ void PrintCommandCupsTest::onePressPrintsTheFormAsOneJob() {
     QCOMPARE(steps.first(), QStringLiteral("HideCardMarks"));
     QVERIFY(steps.indexOf(QStringLiteral("DrawBanner ") + texts::kBanner + " 18pt #ffffff") <
             steps.indexOf(QStringLiteral("EndLine")));
-    QCOMPARE(steps.mid(steps.size() - 2), (QStringList{QStringLiteral("FocusCancel"),
-                                                       QStringLiteral("SetCancelCaption &Close")}));
+    QCOMPARE(steps.mid(steps.size() - 3),
+             (QStringList{QStringLiteral("FocusCancel"), QStringLiteral("SetCancelCaption &Close"),
+                          QStringLiteral("ConfirmPrinted")}));
     QVERIFY(press.view.CancelHasFocus());
     QCOMPARE(press.view.CancelCaption(), texts::kCloseCaption);
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);

@@ -120,7 +120,7 @@ void PrintCommandTest::stepsRunInOrderUnderTheHourglass() {
                     QStringLiteral("TakeOrderDetails"), QStringLiteral("TakeOrderTotals")} +
         SendingSteps(lines) +
         QStringList{QStringLiteral("EndDocument"), QStringLiteral("FocusCancel"),
-                    QStringLiteral("SetCancelCaption &Close")};
+                    QStringLiteral("SetCancelCaption &Close"), QStringLiteral("ConfirmPrinted")};
     QCOMPARE(press.log.Names(), expected);
     for (const StepLog::Step& step : press.log.Steps()) {
         QVERIFY2(step.hourglass, qPrintable(step.what));
@@ -375,6 +375,7 @@ void PrintCommandTest::failureShowsTheBoxAndStopsTheCommand() {
     QCOMPARE(press.view.CardMarksVisible(), !sent);
     QCOMPARE(press.view.Banners().size(), sent ? 1 : 0);
     QVERIFY(!press.log.Names().contains(QStringLiteral("SetCancelCaption &Close")));
+    QVERIFY(!press.log.Names().contains(QStringLiteral("ConfirmPrinted")));  // not thanked
     QCOMPARE(press.view.CancelCaption(), texts::kCancelCaption);
     if (windowStep.isEmpty()) {
         QVERIFY(press.printer.Documents().empty());
@@ -396,6 +397,7 @@ void PrintCommandTest::failureAfterASuccessfulPrintKeepsClose() {
 
     QCOMPARE(press.view.CancelCaption(), texts::kCloseCaption);
     QCOMPARE(press.log.Names().count(QStringLiteral("SetCancelCaption &Close")), 1);
+    QCOMPARE(press.log.Names().count(QStringLiteral("ConfirmPrinted")), 1);
     // The failed press takes its own banner back; the first order was printed, so its banner
     // stays and the card marks stay hidden.
     QCOMPARE(press.view.Banners().size(), 1);

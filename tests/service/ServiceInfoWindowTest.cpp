@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -60,7 +61,7 @@ class ServiceInfoWindowTest : public QObject {
     void fixedTextsFitTheirLabels();
     void labelsUseTheDialogFont_data();
     void labelsUseTheDialogFont();
-    void everyControlHasAnAccessibleName();
+    void everyControlIsReadByWhatItShows();
     void focusStartsInTheTextAndTabGoesToOk();
     void enterInTheTextStartsANewLine_data();
     void enterInTheTextStartsANewLine();
@@ -238,11 +239,26 @@ void ServiceInfoWindowTest::labelsUseTheDialogFont() {
     QCOMPARE(font.bold(), bold);
 }
 
-void ServiceInfoWindowTest::everyControlHasAnAccessibleName() {
-    for (const char* name : {"Image1", "Label1", "Label2", "Label4", "Text1", "Command1"}) {
-        QVERIFY2(!Control<QWidget>(*window_, name)->accessibleName().isEmpty(), name);
+// A screen reader reads each control by the text it shows (the logo by the name in it; the
+// information text, which nothing labels, by what it holds), and nothing is described.
+void ServiceInfoWindowTest::everyControlIsReadByWhatItShows() {
+    const QString webAddress = QString::fromStdString(FreeEdition().Texts.ServiceWebAddress);
+    const std::vector<std::pair<const char*, QString>> names{
+        {"Image1", "Palvarin"},
+        {"Label1", "Sign-Up is FREE!!!!!!"},
+        {"Label2", "For more information visit our web site!"},
+        {"Label4", webAddress},
+        {"Text1", "Information about the Palvarin service"},
+        {"Command1", "OK"},
+    };
+    for (const auto& [control, name] : names) {
+        QAccessibleInterface* read =
+            QAccessible::queryAccessibleInterface(Control<QWidget>(*window_, control));
+        QCOMPARE(read->text(QAccessible::Name), name);
+        QVERIFY2(read->text(QAccessible::Description).isEmpty(), control);
     }
-    QVERIFY(!Control<QWidget>(*window_, "Image1")->accessibleDescription().isEmpty());
+    QCOMPARE(QAccessible::queryAccessibleInterface(window_.get())->text(QAccessible::Name),
+             QStringLiteral("Palvarin"));
 }
 
 void ServiceInfoWindowTest::focusStartsInTheTextAndTabGoesToOk() {

@@ -75,7 +75,7 @@ void ClassicStyleLookTest::controlLooksAsTheWindowsStyleDrawsIt_data() {
         return box;
     };
     const MakeControl sunkenPicture = [](QWidget* parent) -> QWidget* {
-        return new PictureBox(PictureBox::Border::Sunken3D, parent);
+        return new PictureBox(PictureBox::Border::Sunken3D, QAccessible::Pane, parent);
     };
     const SetState asMade = [](QWidget*) {};
     const SetState disabled = [](QWidget* control) { control->setEnabled(false); };

@@ -1,9 +1,9 @@
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QSet>
 #include <QTest>
 
 #include "core/EditionTexts.h"
@@ -150,7 +150,10 @@ class OrderWindowLayoutTest : public QObject, private zentrova::testing::OrderWi
     void theEditionsTextsStandInTheWindow();
     void fixedTextsFitTheirControls_data();
     void fixedTextsFitTheirControls();
-    void everyControlSaysWhatItHolds();
+    void everyControlIsReadByWhatItShows_data();
+    void everyControlIsReadByWhatItShows();
+    void nothingIsDescribedBeyondWhatItShows();
+    void theBannerIsReadByItsWords();
 };
 
 void OrderWindowLayoutTest::initTestCase() {
@@ -394,18 +397,104 @@ void OrderWindowLayoutTest::fixedTextsFitTheirControls() {
     }
 }
 
-void OrderWindowLayoutTest::everyControlSaysWhatItHolds() {
-    QSet<QString> names;
-    for (const QString& row : kAllControls) {
-        const QString name = row.section(QLatin1Char(' '), 0, 0);
-        const QWidget* control = Find(*window_, name);
-        QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(name));
-        names.insert(control->accessibleName());
+// What a screen reader is given for each control at start: its role, and as its name the text
+// the window shows on it (a caption without its "&") or, for the number of copies, beside it.
+// The amounts and the banner are empty until they are written; the picture boxes are a panel,
+// a picture, a text and a blank, never a window of their own.
+void OrderWindowLayoutTest::everyControlIsReadByWhatItShows_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("name");
+    const auto& texts = FreeEdition().Texts;
+    const auto row = [](const char* control, QAccessible::Role role, const QString& name) {
+        QTest::newRow(control) << QString::fromLatin1(control) << int(role) << name;
+    };
+    row("Label3D1", QAccessible::Pane, QString());
+    row("CardName", QAccessible::EditableText, "Name As It Appears On Credit Card");
+    row("CardNum", QAccessible::EditableText, "Credit Card Number");
+    row("CardExp", QAccessible::EditableText, "Card Expiration");
+    row("Label13", QAccessible::StaticText,
+        "Need Someone to handle your Credit Card Orders CHEAP?\?\?! Click the button below!");
+    row("Command1", QAccessible::Button, "Credit Card Info!");
+    row("Command2", QAccessible::Button, "Exit");
+    row("Company", QAccessible::EditableText, "Company");
+    row("FirstName", QAccessible::EditableText, "First Name");
+    row("LastName", QAccessible::EditableText, "Last Name");
+    row("CompuserveMem", QAccessible::EditableText,
+        "Compuserve, AOL, Internet, or MCI Mail Address (If Member)");
+    row("Address", QAccessible::EditableText, "Address");
+    row("City", QAccessible::EditableText, "City");
+    row("State", QAccessible::EditableText, "State/Country");
+    row("Zip", QAccessible::EditableText, "Zip");
+    row("DayPhone", QAccessible::EditableText, "Day Phone With Area Code");
+    row("FaxPhone", QAccessible::EditableText, "Fax Phone With Area Code");
+    row("Frame1", QAccessible::Grouping, "Delivery As:");
+    row("Label5", QAccessible::StaticText, "Number  Of Copies");
+    row("Text1", QAccessible::EditableText, "Number  Of Copies");
+    row("Label1", QAccessible::StaticText, QString());
+    row("Label6", QAccessible::StaticText, "New YorkSales Tax ");
+    row("Label2", QAccessible::StaticText, QString());
+    row("Label8", QAccessible::StaticText, "Source Code:");
+    row("Label7", QAccessible::StaticText, QString());
+    row("Frame2", QAccessible::Grouping, "Payment Method");
+    row("Label9", QAccessible::StaticText, "No C.O.D. Orders");
+    row("Label4", QAccessible::StaticText, "Total");
+    row("Label3", QAccessible::StaticText, QString());
+    row("Picture3", QAccessible::Whitespace, QString());
+    row("Original", QAccessible::EditableText,
+        "For Credit Card orders, Visit " + QString::fromStdString(texts.ServiceWebAddress));
+    row("Comments1", QAccessible::EditableText, "Comments, Suggestions, Bugs?");
+    row("Picture2", QAccessible::Graphic, "VISA, MasterCard, American Express Cards, Discover");
+    row("Picture1", QAccessible::StaticText, QString());
+    row("PrintReorder", QAccessible::Button, "Print");
+    row("Cancel", QAccessible::Button, "Cancel");
+    row("Label10", QAccessible::StaticText, QString::fromStdString(texts.CopyrightNotice));
+    row("Option1", QAccessible::RadioButton, "3.5");
+    row("Option2", QAccessible::RadioButton, "5.25");
+    row("Option3", QAccessible::RadioButton, "Internet E-Mail ");
+    row("Option4(0)", QAccessible::RadioButton, "Check");
+    row("Option4(1)", QAccessible::RadioButton, "Other");
+    row("Option4(2)", QAccessible::RadioButton, "VISA");
+    row("Option4(3)", QAccessible::RadioButton, "MasterCard");
+    // The two long texts read as the window shows them, whatever their wording.
+    for (const char* label : {"Label12", "Label11"}) {
+        row(label, QAccessible::StaticText, QStringLiteral("(its text)"));
     }
-    QCOMPARE(names.size(), kAllControls.size());  // no two controls alike to a screen reader
-    QCOMPARE(Find(*window_, "Text1")->accessibleName(), QStringLiteral("Number of copies"));
-    QCOMPARE(Find(*window_, "Label7")->accessibleName(), QStringLiteral("Source code charge"));
-    QVERIFY(!Find(*window_, "Picture2")->accessibleDescription().isEmpty());
+}
+
+void OrderWindowLayoutTest::everyControlIsReadByWhatItShows() {
+    QFETCH(QString, control);
+    QFETCH(int, role);
+    QFETCH(QString, name);
+    QWidget* widget = Find(*window_, control);
+    if (name == QLatin1String("(its text)")) {
+        name = qobject_cast<QLabel*>(widget)->text();
+        QVERIFY(!name.isEmpty());
+    }
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(read != nullptr);
+    QCOMPARE(int(read->role()), role);
+    QCOMPARE(read->text(QAccessible::Name), name);
+}
+
+void OrderWindowLayoutTest::nothingIsDescribedBeyondWhatItShows() {
+    QList<QWidget*> everything = window_->findChildren<QWidget*>();
+    everything << window_.get();
+    for (QWidget* widget : everything) {
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(read != nullptr);
+        QVERIFY2(read->text(QAccessible::Description).isEmpty(), qPrintable(widget->objectName()));
+    }
+    QCOMPARE(QAccessible::queryAccessibleInterface(window_.get())->text(QAccessible::Name),
+             QStringLiteral("Order Form"));
+}
+
+// The banner is drawn, not a label's text: a screen reader reads the words drawn into it.
+void OrderWindowLayoutTest::theBannerIsReadByItsWords() {
+    window_->DrawBanner(QStringLiteral("THANKS for your Order!"), 18, 0xFFFFFF);
+    QAccessibleInterface* banner =
+        QAccessible::queryAccessibleInterface(Find(*window_, "Picture1"));
+    QCOMPARE(banner->text(QAccessible::Name), QStringLiteral("THANKS for your Order!"));
 }
 
 QTEST_MAIN(OrderWindowLayoutTest)

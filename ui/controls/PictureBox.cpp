@@ -3,9 +3,13 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include "ui/controls/PictureBoxAccessible.h"
+
 namespace zentrova::ui {
 
-PictureBox::PictureBox(Border border, QWidget* parent) : QFrame(parent) {
+PictureBox::PictureBox(Border border, QAccessible::Role role, QWidget* parent)
+    : QFrame(parent), role_(role) {
+    PictureBoxAccessible::Install();
     switch (border) {
         case Border::None:
             setFrameStyle(QFrame::NoFrame);
@@ -32,6 +36,11 @@ void PictureBox::DrawText(const QString& text, const QFont& font, const QColor& 
     lines_.push_back({text, font, colour, textY_});
     textY_ += QFontMetrics(font).height();
     update();
+    if (accessibleName().isEmpty()) {
+        // Its name is what it shows: a screen reader that keeps the old one learns the new.
+        QAccessibleEvent named(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&named);
+    }
 }
 
 void PictureBox::RemoveLastText() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QColor>
 #include <QFont>
 #include <QFrame>
@@ -13,12 +14,18 @@ namespace zentrova::ui {
 // lines of text drawn into it, so that they survive every repaint. Drawing starts at the top
 // and each line moves the text position to the start of the next line. It never takes the
 // focus (none of the order window's picture boxes has a handler).
+//
+// A screen reader sees it in the role it is given (a panel, a picture, a text) rather than as
+// a QFrame, which it would take for a window of its own; without a name of its own it is
+// named by the lines drawn into it.
 class PictureBox final : public QFrame {
     Q_OBJECT
   public:
     enum class Border { None, Plain, Sunken3D };
 
-    PictureBox(Border border, QWidget* parent);
+    PictureBox(Border border, QAccessible::Role role, QWidget* parent);
+
+    QAccessible::Role AccessibleRole() const { return role_; }
 
     // The offset of the client area inside the border: children are placed relative to it.
     int ClientOffset() const { return frameWidth(); }
@@ -43,6 +50,7 @@ class PictureBox final : public QFrame {
         int y;
     };
 
+    QAccessible::Role role_;
     QPixmap picture_;
     std::vector<DrawnLine> lines_;
     int textY_ = 0;

@@ -64,9 +64,10 @@ MakeControl ControlMaker::Frame(QGroupBox*& made, const QString& caption) const 
     };
 }
 
-MakeControl ControlMaker::Picture(PictureBox*& made, PictureBox::Border border) {
-    return [&made, border](QWidget* container) {
-        made = new PictureBox(border, container);
+MakeControl ControlMaker::Picture(PictureBox*& made, PictureBox::Border border,
+                                  QAccessible::Role role) {
+    return [&made, border, role](QWidget* container) {
+        made = new PictureBox(border, role, container);
         return made;
     };
 }

@@ -36,8 +36,9 @@ class ControlMaker {
     static MakeControl Button(QPushButton*& made, const QString& caption, const QFont& font);
     MakeControl Option(OptionButton*& made, const QString& caption) const;
     MakeControl Frame(QGroupBox*& made, const QString& caption) const;
-    // Takes the window's font.
-    static MakeControl Picture(PictureBox*& made, PictureBox::Border border);
+    // Takes the window's font; a screen reader knows it in the given role.
+    static MakeControl Picture(PictureBox*& made, PictureBox::Border border,
+                               QAccessible::Role role);
 
   private:
     const WindowFonts& fonts_;

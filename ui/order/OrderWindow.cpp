@@ -12,6 +12,7 @@
 #include "ui/controls/OptionButton.h"
 #include "ui/controls/PictureBox.h"
 #include "ui/controls/ResourcePicture.h"
+#include "ui/controls/ScreenReaderNotice.h"
 #include "ui/controls/SelectAllText.h"
 #include "ui/controls/TextBox.h"
 #include "ui/order/AfterMouseRelease.h"
@@ -25,10 +26,6 @@ namespace {
 // The order's texts carry the card: the conversion leaves no copy of its own behind.
 std::string Utf8(const QLineEdit* box) {
     return platform::Utf8LeavingNoCopy(box->text());
-}
-
-QString WithoutAccessKeyMark(QString caption) {
-    return caption.remove(QLatin1Char('&'));
 }
 
 }  // namespace
@@ -51,6 +48,7 @@ OrderWindow::OrderWindow(const Edition& edition, platform::MessageBoxService& me
 void OrderWindow::ConnectHandlers() {
     focus_ = new FocusControlTracker(*this);
     afterRelease_ = new AfterMouseRelease(this);
+    notice_ = new ScreenReaderNotice(this);
     connect(focus_, &FocusControlTracker::moved, this, &OrderWindow::FocusMoved);
 
     for (std::size_t index = 0; index < controls_.Option4.size(); ++index) {
@@ -109,10 +107,12 @@ void OrderWindow::Text1_LostFocus() {
             for (QLabel* amount :
                  {controls_.Label1, controls_.Label2, controls_.Label7, controls_.Label3}) {
                 amount->clear();
-                amount->setAccessibleDescription(QString());
             }
             messageBoxes_.Show(this, texts::kCopiesOutOfRangeText, texts::kCopiesOutOfRangeTitle,
                                platform::MessageBoxKind::OkExclamation);
+        } else {
+            // They appear away from the focus, which the questions gave back to the window.
+            SayWhenActive(AmountsAsShown());
         }
     }
     clicks_.LostFocusDone();
@@ -131,6 +131,49 @@ PaymentChoices OrderWindow::Option4Values() const {
         selected[index] = controls_.Option4[index]->isChecked();
     }
     return selected;
+}
+
+QString OrderWindow::AmountsAsShown() const {
+    const OrderControls& c = controls_;
+    const std::array<QStringList, 4> lines{
+        QStringList{c.Label5->text(), c.Text1->text(), c.Label1->text()},
+        QStringList{c.Label6->text(), c.Label2->text()},
+        QStringList{c.Label8->text(), c.Label7->text()},
+        QStringList{c.Label4->text(), c.Label3->text()},
+    };
+    QStringList said;
+    for (const QStringList& line : lines) {
+        if (!line.last().trimmed().isEmpty()) {  // an empty tax has nothing to say
+            said << line.join(QLatin1Char(' ')).simplified();
+        }
+    }
+    return said.join(QStringLiteral(". "));
+}
+
+void OrderWindow::SayWhenActive(const QString& words) {
+    unsaid_ = words;
+    SayUnsaidSoon();
+}
+
+void OrderWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange) {
+        SayUnsaidSoon();
+    }
+}
+
+// From the event loop, once the window's activation and the focus change that comes with it
+// have reached the screen reader.
+void OrderWindow::SayUnsaidSoon() {
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (isActiveWindow() && !unsaid_.isEmpty()) {
+                notice_->Say(unsaid_);
+                unsaid_.clear();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void OrderWindow::Cancel_Click() {
@@ -245,7 +288,13 @@ void OrderWindow::FocusCancel() {
 
 void OrderWindow::SetCancelCaption(const QString& caption) {
     controls_.Cancel->setText(caption);
-    controls_.Cancel->setAccessibleName(WithoutAccessKeyMark(caption));
+}
+
+void OrderWindow::ConfirmPrinted() {
+    const QStringList banner = controls_.Picture1->DrawnTexts();
+    if (!banner.isEmpty()) {
+        SayWhenActive(banner.last());
+    }
 }
 
 }  // namespace zentrova::ui

@@ -15,6 +15,7 @@ namespace zentrova::ui {
 
 class AfterMouseRelease;
 class FocusControlTracker;
+class ScreenReaderNotice;
 class TextBox;
 
 // The order window `Order`: the buyer's contact details, number of copies, delivery and
@@ -37,6 +38,7 @@ class OrderWindow final : public QWidget, public print::OrderFormView {
     OrderTotals TakeOrderTotals() const override;
     void FocusCancel() override;
     void SetCancelCaption(const QString& caption) override;
+    void ConfirmPrinted() override;
 
   signals:
     void printRequested();        // PrintReorder ("&Print", Enter)
@@ -48,6 +50,7 @@ class OrderWindow final : public QWidget, public print::OrderFormView {
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void ConnectHandlers();
@@ -64,6 +67,13 @@ class OrderWindow final : public QWidget, public print::OrderFormView {
     // Which of Option4(0) to Option4(3) is selected.
     PaymentChoices Option4Values() const;
 
+    // The amounts as the window shows them, each after what stands before it on its line.
+    QString AmountsAsShown() const;
+    // Has a screen reader speak the words once this window is active again, after it has told
+    // of the window and its focus (which would otherwise cut the words short).
+    void SayWhenActive(const QString& words);
+    void SayUnsaidSoon();
+
     // The 46 controls, made by the layout.
     OrderControls controls_;
     const EditionPrices prices_;  // the totals are priced with them
@@ -72,6 +82,8 @@ class OrderWindow final : public QWidget, public print::OrderFormView {
     QPixmap backgroundTile_;
     FocusControlTracker* focus_ = nullptr;
     AfterMouseRelease* afterRelease_ = nullptr;
+    ScreenReaderNotice* notice_ = nullptr;
+    QString unsaid_;  // for the screen reader once the window is active
     // Before a click decides, the tracker reports a leave of Text1 it has not seen yet (a
     // click onto an inactive window).
     ClickScheduler clicks_;

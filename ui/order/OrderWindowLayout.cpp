@@ -33,14 +33,19 @@ struct Twips {
 // `front` is drawn in front; labels lie on their container's surface, behind all its other
 // controls, and so come last there. Tab indexes run from 0 to 45 over all 46 controls; the Tab
 // key visits those that can take the focus in rising order.
+//
+// A screen reader names each control by what the window shows on it or beside it: a caption
+// without its "&", a label's or frame's text, a text box's starting text (which says what
+// belongs in it), the number of copies by its label Label5. Only a control that shows no such
+// text has an accessible name of its own in the table.
 struct ControlRow {
     const char* name;
     In container;
     Twips place;
     int tabIndex;
     int front;
-    const char* accessibleName;
-    MakeControl make;  // its kind, starting text or caption, and font
+    const char* accessibleName;  // nullptr: named by its own text
+    MakeControl make;            // its kind, starting text or caption, and font
     QWidget* made = nullptr;
 };
 
@@ -55,103 +60,103 @@ std::vector<ControlRow> DesignTable(const WindowFonts& fonts, const Edition& edi
         // name; then its kind, starting text or caption, and font.
 
         // Directly on the window.
-        {"Label3D1", In::Window, {45, 75, 5925, 6180}, 25, 5, "Order details",
-         ControlMaker::Picture(c.Label3D1, PictureBox::Border::Sunken3D)},
-        {"CardName", In::Window, {240, 3840, 3372, 285}, 18, 4, "Name as it appears on the credit card",
+        {"Label3D1", In::Window, {45, 75, 5925, 6180}, 25, 5, nullptr,
+         ControlMaker::Picture(c.Label3D1, PictureBox::Border::Sunken3D, QAccessible::Pane)},
+        {"CardName", In::Window, {240, 3840, 3372, 285}, 18, 4, nullptr,
          make.TextBox(c.CardName, QStringLiteral("Name As It Appears On Credit Card"))},
-        {"CardNum", In::Window, {240, 4080, 3372, 285}, 19, 3, "Credit card number",
+        {"CardNum", In::Window, {240, 4080, 3372, 285}, 19, 3, nullptr,
          make.TextBox(c.CardNum, QStringLiteral("Credit Card Number"))},
-        {"CardExp", In::Window, {3960, 3960, 1572, 285}, 20, 2, "Credit card expiration date",
+        {"CardExp", In::Window, {3960, 3960, 1572, 285}, 20, 2, nullptr,
          make.TextBox(c.CardExp, QStringLiteral("Card Expiration"))},
-        {"Label12", In::Window, {6240, 240, 2070, 3045}, 40, 8, "About Zentrova!",
+        {"Label12", In::Window, {6240, 240, 2070, 3045}, 40, 8, nullptr,
          ControlMaker::Label(c.Label12, texts::kProductDescription, fonts.regular)},
-        {"Label11", In::Window, {6240, 3225, 2100, 840}, 41, 7, "Source code offer",
+        {"Label11", In::Window, {6240, 3225, 2100, 840}, 41, 7, nullptr,
          ControlMaker::Label(c.Label11, texts::SourceCodeOffer(edition.Prices), fonts.window)},
-        {"Label13", In::Window, {6195, 4140, 2145, 765}, 42, 6, "Credit card order service",
+        {"Label13", In::Window, {6195, 4140, 2145, 765}, 42, 6, nullptr,
          ControlMaker::Label(c.Label13, texts::kCardServiceOffer, fonts.window)},
-        {"Command1", In::Window, {6195, 5100, 2190, 510}, 43, 1, "Credit card order service information",
+        {"Command1", In::Window, {6195, 5100, 2190, 510}, 43, 1, nullptr,
          ControlMaker::Button(c.Command1, QStringLiteral("Credit Card Info!"), fonts.window)},
-        {"Command2", In::Window, {6645, 5730, 1335, 240}, 44, 0, "Exit",
+        {"Command2", In::Window, {6645, 5730, 1335, 240}, 44, 0, nullptr,
          ControlMaker::Button(c.Command2, QStringLiteral("&Exit"), fonts.window)},
 
         // In the panel Label3D1.
-        {"Company", In::Panel, {120, 120, 5652, 285}, 0, 2, "Company",
+        {"Company", In::Panel, {120, 120, 5652, 285}, 0, 2, nullptr,
          make.TextBox(c.Company, QStringLiteral("Company"))},
-        {"FirstName", In::Panel, {120, 360, 2772, 285}, 1, 3, "First name",
+        {"FirstName", In::Panel, {120, 360, 2772, 285}, 1, 3, nullptr,
          make.TextBox(c.FirstName, QStringLiteral("First Name"))},
-        {"LastName", In::Panel, {2880, 360, 2892, 285}, 2, 4, "Last name",
+        {"LastName", In::Panel, {2880, 360, 2892, 285}, 2, 4, nullptr,
          make.TextBox(c.LastName, QStringLiteral("Last Name"))},
-        {"CompuserveMem", In::Panel, {120, 600, 5652, 285}, 3, 5, "CompuServe, AOL, Internet or MCI Mail address",
+        {"CompuserveMem", In::Panel, {120, 600, 5652, 285}, 3, 5, nullptr,
          make.TextBox(c.CompuserveMem, QStringLiteral("Compuserve, AOL, Internet, or MCI Mail Address (If Member)"))},
-        {"Address", In::Panel, {120, 840, 5652, 285}, 4, 6, "Address",
+        {"Address", In::Panel, {120, 840, 5652, 285}, 4, 6, nullptr,
          make.TextBox(c.Address, QStringLiteral("Address"))},
-        {"City", In::Panel, {120, 1080, 2772, 285}, 5, 7, "City",
+        {"City", In::Panel, {120, 1080, 2772, 285}, 5, 7, nullptr,
          make.TextBox(c.City, QStringLiteral("City"))},
-        {"State", In::Panel, {2880, 1080, 1332, 285}, 6, 8, "State or country",
+        {"State", In::Panel, {2880, 1080, 1332, 285}, 6, 8, nullptr,
          make.TextBox(c.State, QStringLiteral("State/Country"))},
-        {"Zip", In::Panel, {4200, 1080, 1572, 285}, 7, 9, "Zip code",
+        {"Zip", In::Panel, {4200, 1080, 1572, 285}, 7, 9, nullptr,
          make.TextBox(c.Zip, QStringLiteral("Zip"))},
-        {"DayPhone", In::Panel, {120, 1320, 2772, 285}, 8, 10, "Day phone with area code",
+        {"DayPhone", In::Panel, {120, 1320, 2772, 285}, 8, 10, nullptr,
          make.TextBox(c.DayPhone, QStringLiteral("Day Phone With Area Code"))},
-        {"FaxPhone", In::Panel, {2880, 1320, 2892, 285}, 9, 11, "Fax phone with area code",
+        {"FaxPhone", In::Panel, {2880, 1320, 2892, 285}, 9, 11, nullptr,
          make.TextBox(c.FaxPhone, QStringLiteral("Fax Phone With Area Code"))},
-        {"Frame1", In::Panel, {120, 1680, 2292, 972}, 28, 12, "Delivery as",
+        {"Frame1", In::Panel, {120, 1680, 2292, 972}, 28, 12, nullptr,
          make.Frame(c.Frame1, QStringLiteral("Delivery As:"))},
-        {"Label5", In::Panel, {2520, 1680, 1455, 255}, 36, 22, "Number of copies:",
+        {"Label5", In::Panel, {2520, 1680, 1455, 255}, 36, 22, nullptr,
          ControlMaker::Label(c.Label5, QStringLiteral("Number  Of Copies"), fonts.regular)},
-        {"Text1", In::Panel, {4080, 1680, 492, 288}, 13, 13, "Number of copies",
+        {"Text1", In::Panel, {4080, 1680, 492, 288}, 13, 13, nullptr,
          make.TextBox(c.Text1, QString())},
-        {"Label1", In::Panel, {4680, 1680, 1095, 255}, 35, 23, "Price",
+        {"Label1", In::Panel, {4680, 1680, 1095, 255}, 35, 23, nullptr,
          ControlMaker::Label(c.Label1, QString(), fonts.regular)},
-        {"Label6", In::Panel, {2520, 2280, 1815, 255}, 34, 24, "New York sales tax:",
+        {"Label6", In::Panel, {2520, 2280, 1815, 255}, 34, 24, nullptr,
          ControlMaker::Label(c.Label6, QStringLiteral("New YorkSales Tax "), fonts.regular)},
-        {"Label2", In::Panel, {4680, 2280, 1095, 255}, 33, 25, "Sales tax",
+        {"Label2", In::Panel, {4680, 2280, 1095, 255}, 33, 25, nullptr,
          ControlMaker::Label(c.Label2, QString(), fonts.regular)},
-        {"Label8", In::Panel, {2520, 2565, 1815, 255}, 32, 26, "Source code:",
+        {"Label8", In::Panel, {2520, 2565, 1815, 255}, 32, 26, nullptr,
          ControlMaker::Label(c.Label8, QStringLiteral("Source Code:"), fonts.regular)},
-        {"Label7", In::Panel, {4560, 2565, 1200, 330}, 31, 27, "Source code charge",
+        {"Label7", In::Panel, {4560, 2565, 1200, 330}, 31, 27, nullptr,
          ControlMaker::Label(c.Label7, QString(), fonts.regular)},
-        {"Frame2", In::Panel, {120, 2760, 2292, 852}, 37, 1, "Payment method",
+        {"Frame2", In::Panel, {120, 2760, 2292, 852}, 37, 1, nullptr,
          make.Frame(c.Frame2, QStringLiteral("Payment Method"))},
-        {"Label9", In::Panel, {2505, 3000, 1275, 390}, 38, 21, "No C.O.D. orders",
+        {"Label9", In::Panel, {2505, 3000, 1275, 390}, 38, 21, nullptr,
          ControlMaker::Label(c.Label9, QStringLiteral("No C.O.D. Orders"), fonts.window)},
-        {"Label4", In::Panel, {4200, 3168, 492, 252}, 30, 28, "Total:",
+        {"Label4", In::Panel, {4200, 3168, 492, 252}, 30, 28, nullptr,
          ControlMaker::Label(c.Label4, QStringLiteral("Total"), fonts.regular)},
-        {"Label3", In::Panel, {4680, 3165, 1095, 255}, 29, 29, "Total",
+        {"Label3", In::Panel, {4680, 3165, 1095, 255}, 29, 29, nullptr,
          ControlMaker::Label(c.Label3, QString(), fonts.total)},
-        {"Picture3", In::Panel, {2556, 3552, 3216, 60}, 27, 14, "Rule",
-         ControlMaker::Picture(c.Picture3, PictureBox::Border::Plain)},
-        {"Original", In::Panel, {120, 4440, 5652, 372}, 21, 15, "Note",
+        {"Picture3", In::Panel, {2556, 3552, 3216, 60}, 27, 14, nullptr,
+         ControlMaker::Picture(c.Picture3, PictureBox::Border::Plain, QAccessible::Whitespace)},
+        {"Original", In::Panel, {120, 4440, 5652, 372}, 21, 15, nullptr,
          make.TextBox(c.Original, texts::kOriginalPrefix + webAddress)},
-        {"Comments1", In::Panel, {120, 4800, 5652, 324}, 22, 16, "Comments, suggestions, bugs",
+        {"Comments1", In::Panel, {120, 4800, 5652, 324}, 22, 16, nullptr,
          make.TextBox(c.Comments1, QStringLiteral("Comments, Suggestions, Bugs?"))},
-        {"Picture2", In::Panel, {150, 5160, 4335, 780}, 39, 0, "Accepted credit cards",
-         ControlMaker::Picture(c.Picture2, PictureBox::Border::Sunken3D)},
-        {"Picture1", In::Panel, {105, 5205, 4725, 540}, 26, 18, "Thank-you banner",
-         ControlMaker::Picture(c.Picture1, PictureBox::Border::None)},
-        {"PrintReorder", In::Panel, {4920, 5265, 840, 375}, 23, 19, "Print the order form",
+        {"Picture2", In::Panel, {150, 5160, 4335, 780}, 39, 0, "VISA, MasterCard, American Express Cards, Discover",
+         ControlMaker::Picture(c.Picture2, PictureBox::Border::Sunken3D, QAccessible::Graphic)},
+        {"Picture1", In::Panel, {105, 5205, 4725, 540}, 26, 18, nullptr,
+         ControlMaker::Picture(c.Picture1, PictureBox::Border::None, QAccessible::StaticText)},
+        {"PrintReorder", In::Panel, {4920, 5265, 840, 375}, 23, 19, nullptr,
          ControlMaker::Button(c.PrintReorder, QStringLiteral("&Print"), fonts.regular)},
-        {"Cancel", In::Panel, {4920, 5700, 840, 375}, 24, 17, "Cancel",
+        {"Cancel", In::Panel, {4920, 5700, 840, 375}, 24, 17, nullptr,
          ControlMaker::Button(c.Cancel, QStringLiteral("&Cancel"), fonts.regular)},
-        {"Label10", In::Panel, {255, 5925, 4290, 255}, 45, 20, "Copyright notice",
+        {"Label10", In::Panel, {255, 5925, 4290, 255}, 45, 20, nullptr,
          ControlMaker::Label(c.Label10, copyright, fonts.regular)},
 
         // In the frame Frame1 ("Delivery As:"), one exclusive group.
-        {"Option1", In::Frame1, {120, 240, 615, 255}, 10, 0, "Delivery on 3.5 inch diskette",
+        {"Option1", In::Frame1, {120, 240, 615, 255}, 10, 0, nullptr,
          make.Option(c.Option1, QStringLiteral("3.5"))},
-        {"Option2", In::Frame1, {960, 240, 735, 255}, 11, 1, "Delivery on 5.25 inch diskette",
+        {"Option2", In::Frame1, {960, 240, 735, 255}, 11, 1, nullptr,
          make.Option(c.Option2, QStringLiteral("5.25"))},
-        {"Option3", In::Frame1, {120, 480, 2052, 372}, 12, 2, "Delivery by Internet e-mail",
+        {"Option3", In::Frame1, {120, 480, 2052, 372}, 12, 2, nullptr,
          make.Option(c.Option3, QStringLiteral("Internet E-Mail "))},
 
         // In the frame Frame2 ("Payment Method"), the control array Option4.
-        {"Option4(0)", In::Frame2, {120, 240, 975, 255}, 14, 3, "Pay by check",
+        {"Option4(0)", In::Frame2, {120, 240, 975, 255}, 14, 3, nullptr,
          make.Option(c.Option4[0], QStringLiteral("Check"))},
-        {"Option4(1)", In::Frame2, {120, 480, 852, 252}, 15, 2, "Pay by other means",
+        {"Option4(1)", In::Frame2, {120, 480, 852, 252}, 15, 2, nullptr,
          make.Option(c.Option4[1], QStringLiteral("Other"))},
-        {"Option4(2)", In::Frame2, {960, 240, 852, 252}, 16, 1, "Pay by VISA",
+        {"Option4(2)", In::Frame2, {960, 240, 852, 252}, 16, 1, nullptr,
          make.Option(c.Option4[2], QStringLiteral("VISA"))},
-        {"Option4(3)", In::Frame2, {960, 480, 1215, 255}, 17, 0, "Pay by MasterCard",
+        {"Option4(3)", In::Frame2, {960, 480, 1215, 255}, 17, 0, nullptr,
          make.Option(c.Option4[3], QStringLiteral("MasterCard"))},
     };
 }
@@ -179,7 +184,12 @@ void MakeControls(QWidget& window, std::vector<ControlRow>& table, const OrderCo
         ControlMaker::Place(
             row.made, container,
             TwipsRect(row.place.left, row.place.top, row.place.width, row.place.height));
-        row.made->setAccessibleName(QString::fromUtf8(row.accessibleName));
+        if (row.accessibleName != nullptr) {
+            row.made->setAccessibleName(QString::fromUtf8(row.accessibleName));
+        } else if (auto* box = qobject_cast<TextBox*>(row.made)) {
+            // Qt names a text box by a label that has it as buddy, never by its own text.
+            box->setAccessibleName(box->text());
+        }
     }
 }
 
@@ -258,19 +268,11 @@ void ApplyTabOrder(const std::vector<ControlRow>& table) {
     }
 }
 
-// What a screen reader says beyond each control's name.
-void ApplyDescriptions(QWidget& window, const OrderControls& c) {
-    window.setAccessibleName(QStringLiteral("Order form"));
-    window.setAccessibleDescription(QStringLiteral("Background: a dollar sign"));
-    c.Picture2->setAccessibleDescription(
-        QStringLiteral("The marks of VISA, MasterCard, American Express and Discover"));
-    c.Picture3->setAccessibleDescription(QStringLiteral("A black line under the amounts"));
+// The number of copies is named by its label, which a screen reader also knows as its label.
+// Nothing has a description: the window and its controls are read by what they show, the
+// window by its caption.
+void ApplyLabels(const OrderControls& c) {
     c.Label5->setBuddy(c.Text1);
-    // A label's accessible name says what it is; its text reaches a screen reader as the
-    // description.
-    for (QLabel* label : {c.Label12, c.Label11, c.Label13}) {
-        label->setAccessibleDescription(label->text());
-    }
 }
 
 }  // namespace
@@ -290,7 +292,7 @@ void LayOutOrderWindow(QWidget& window, const WindowFonts& fonts, const Edition&
     ApplyOwnSettings(fonts, controls);
     ApplyStackingOrder(table);
     ApplyTabOrder(table);
-    ApplyDescriptions(window, controls);
+    ApplyLabels(controls);
 }
 
 }  // namespace zentrova::ui

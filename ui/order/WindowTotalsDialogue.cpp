@@ -6,8 +6,7 @@ namespace zentrova::ui {
 
 void WindowTotalsDialogue::WriteLabel(AmountLabel label, const std::string& text) {
     QLabel* amount = labels_[static_cast<std::size_t>(label)];
-    amount->setText(QString::fromStdString(text));
-    amount->setAccessibleDescription(amount->text());  // what a screen reader reads out
+    amount->setText(QString::fromStdString(text));  // a screen reader reads it as its name
 }
 
 bool WindowTotalsDialogue::AskLivesInNewYork() {

@@ -35,7 +35,6 @@ ServiceInfoWindow::ServiceInfoWindow(const EditionTexts& editionTexts, const Win
     : QWidget(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Palvarin"));
-    setAccessibleName(QStringLiteral("Palvarin"));
     setAttribute(Qt::WA_DeleteOnClose);
     // The toolkit's dialog font: MS Sans Serif 8.25 pt, for which the order window's regular font
     // stands.
@@ -56,24 +55,20 @@ ServiceInfoWindow::ServiceInfoWindow(const EditionTexts& editionTexts, const Win
     Image1->setPixmap(sharp);
     Image1->setGeometry(TwipsRect(60, 105, 3165, 1350));
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setAccessibleName(QStringLiteral("Palvarin logo"));
-    Image1->setAccessibleDescription(
-        QStringLiteral("A hand holding a compact disc that sends out coloured rays, beside the "
-                       "name Palvarin"));
+    // A screen reader reads the labels and the button by their texts, the logo by the name in
+    // it.
+    Image1->setAccessibleName(QStringLiteral("Palvarin"));
 
     Label1 = MakeLabel(this, "Label1", QStringLiteral("Sign-Up is FREE!!!!!!"),
                        TwipsRect(3360, 210, 3105, 390), Qt::AlignHCenter);
     Label1->setFont(fonts.signUp);
-    Label1->setAccessibleName(QStringLiteral("Sign-up is free"));
 
     Label2 = MakeLabel(this, "Label2", QStringLiteral("For more information visit our web site!"),
                        TwipsRect(3555, 840, 2850, 465), Qt::AlignLeft);
-    Label2->setAccessibleName(QStringLiteral("For more information visit our web site"));
 
     const QString webAddress = QString::fromStdString(editionTexts.ServiceWebAddress);
     Label4 = MakeLabel(this, "Label4", webAddress, TwipsRect(0, 1500, 6660, 480), Qt::AlignHCenter);
     Label4->setFont(fonts.webAddress);
-    Label4->setAccessibleName(QStringLiteral("Web site: ") + webAddress);
 
     Text1 = new QPlainTextEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
@@ -83,6 +78,7 @@ ServiceInfoWindow::ServiceInfoWindow(const EditionTexts& editionTexts, const Win
     Text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Text1->setTabChangesFocus(true);  // Tab moves on to "&OK"; Enter starts a new line
     Text1->setPlainText(ServiceInformationText());
+    // No text stands beside it to name it.
     Text1->setAccessibleName(QStringLiteral("Information about the Palvarin service"));
 
     Command1 = new QPushButton(QStringLiteral("&OK"), this);
@@ -92,7 +88,6 @@ ServiceInfoWindow::ServiceInfoWindow(const EditionTexts& editionTexts, const Win
     // does nothing. Like every command button, it answers Enter while it has the focus.
     Command1->setAutoDefault(true);
     Command1->setDefault(false);
-    Command1->setAccessibleName(QStringLiteral("OK"));
     connect(Command1, &QPushButton::clicked, this, &ServiceInfoWindow::Command1_Click);
 
     setTabOrder(Text1, Command1);
