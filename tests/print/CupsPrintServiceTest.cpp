@@ -88,6 +88,18 @@ qint64 Milliseconds(std::chrono::milliseconds duration) {
     return duration.count();
 }
 
+// The deadlines as README.md's table gives them, written out here, so that a deadline changed in
+// the code and not in the README fails.
+constexpr qint64 kConnectMs = 3000;          // connecting
+constexpr qint64 kFindDestinationMs = 7000;  // finding the default printer and its attributes
+constexpr qint64 kCreateJobMs = 3000;        // creating the job
+constexpr qint64 kSendMs = 3000;             // sending the document
+constexpr qint64 kConfirmMs = 4000;          // the server confirming the document
+constexpr qint64 kCancelMs = 3000;           // cancelling a job that could not be completed
+constexpr qint64 kWholePrintMs = 29000;      // "nothing takes longer than 29 s in all"
+// What a loaded machine may add to a deadline before the failure is told.
+constexpr qint64 kLateByAtMostMs = 2000;
+
 int PageCount(const QString& pdf) {
     QProcess pdfinfo;
     pdfinfo.start(QStringLiteral("pdfinfo"), {pdf});
@@ -119,6 +131,9 @@ class CupsPrintServiceTest : public QObject {
     void silentServerIsToldWithinItsDeadline();
     void serverStallingPartwayLeavesNothingHalfMade_data();
     void serverStallingPartwayLeavesNothingHalfMade();
+    void serverSilentOnceItHasTheDocumentIsToldWithinTheConfirmDeadline();
+    void serverSilentOnTheJobIsToldWithinTheCreateDeadline();
+    void deadlinesAreTheOnesTheReadmeTells();
     void pdfQueuePrintsTheFormOnOnePage();
 };
 
@@ -320,10 +335,8 @@ void CupsPrintServiceTest::silentServerIsToldWithinItsDeadline() {
                                      "computer is running, then press Print again.")
                           .arg(silent.Address()));
     // It was the step of finding the printer that ran out, not a timeout of libcups's own.
-    QVERIFY2(took >= Milliseconds(deadlines::kFindDestination) - 100,
-             qPrintable(QString::number(took)));
-    QVERIFY2(took < Milliseconds(deadlines::kConnect + deadlines::kFindDestination) + 1000,
-             qPrintable(QString::number(took)));
+    QVERIFY2(took >= kFindDestinationMs - 100, qPrintable(QString::number(took)));
+    QVERIFY2(took < kFindDestinationMs + kLateByAtMostMs, qPrintable(QString::number(took)));
 
     // The next print works once a server answers.
     UseServer(MainServer().socket);
@@ -334,12 +347,13 @@ void CupsPrintServiceTest::serverStallingPartwayLeavesNothingHalfMade_data() {
     QTest::addColumn<StallingRelay::Later>("later");
     QTest::addColumn<QString>("outcome");
     QTest::addColumn<int>("stateAfterTheFailure");
+    QTest::addColumn<qint64>("toldAfter");  // the deadlines that ran out
     QTest::newRow("the cancel gets through")
         << StallingRelay::Later::Pass
         << QStringLiteral(
                "The print job was cancelled, so nothing was printed. Check that the "
                "printing system of this computer is running, then press Print again.")
-        << int(IPP_JSTATE_CANCELED);
+        << int(IPP_JSTATE_CANCELED) << kConfirmMs;
     // The job, held by the server for its document, is told as possibly queued, and the next
     // print that reaches the server cancels it.
     QTest::newRow("the cancel stalls too")
@@ -348,13 +362,14 @@ void CupsPrintServiceTest::serverStallingPartwayLeavesNothingHalfMade_data() {
                "The print service could not be told to cancel the print job, so the order form may "
                "still be queued and print later. Look at "
                "the printer's queue before pressing Print again.")
-        << int(IPP_JSTATE_HELD);
+        << int(IPP_JSTATE_HELD) << kConfirmMs + kCancelMs;
 }
 
 void CupsPrintServiceTest::serverStallingPartwayLeavesNothingHalfMade() {
     QFETCH(StallingRelay::Later, later);
     QFETCH(QString, outcome);
     QFETCH(int, stateAfterTheFailure);
+    QFETCH(qint64, toldAfter);
     // The disclaimer stands late in the form: the server has created the job and has most of
     // the document when the talk stalls.
     StallingRelay relay(MainServer().socket, "Purchaser understands", later);
@@ -371,7 +386,11 @@ void CupsPrintServiceTest::serverStallingPartwayLeavesNothingHalfMade() {
     QCOMPARE(failure, QStringLiteral("The print service (CUPS at %1) stopped answering while the "
                                      "order form was sent to the printer \"zentrova-raw\". %2")
                           .arg(relay.Address(), outcome));
-    QVERIFY2(took < Milliseconds(deadlines::kWholePrint), qPrintable(QString::number(took)));
+    // The relay read the rest of the document and dropped it: the talk waited for the server's
+    // answer to it, and then, where the cancel stalled too, for that.
+    QVERIFY2(took >= toldAfter - 100, qPrintable(QString::number(took)));
+    QVERIFY2(took < toldAfter + kLateByAtMostMs, qPrintable(QString::number(took)));
+    QVERIFY(took < kWholePrintMs);
     QCOMPARE(FindJob(MainServer(), jobs[0].id).state, stateAfterTheFailure);
 
     relay.Release();
@@ -381,6 +400,54 @@ void CupsPrintServiceTest::serverStallingPartwayLeavesNothingHalfMade() {
     // Nothing of the stalled print waits on the server or printed.
     QCOMPARE(FindJob(MainServer(), jobs[0].id).state, int(IPP_JSTATE_CANCELED));
     QVERIFY(!HasKeptDocument(MainServer(), jobs[0].id));
+}
+
+// The relay passes the whole document on, and stalls at the end of the request body (the last
+// line feed, the end of the chunk and the empty last chunk): the server never answers it.
+void CupsPrintServiceTest::serverSilentOnceItHasTheDocumentIsToldWithinTheConfirmDeadline() {
+    StallingRelay relay(MainServer().socket, "\n\r\n0\r\n\r\n");
+    QVERIFY(relay.Listening());
+    UseServer(relay.Address());
+    const int before = NewestJobId(MainServer());
+    CupsPrintService service;
+    const auto [failure, reason, took] = SendVisaOrderTimed(service);
+
+    QVERIFY(relay.Stalled());
+    QCOMPARE(reason, PrintFailureReason::NotAnswering);
+    QVERIFY2(took >= kConfirmMs - 100, qPrintable(QString::number(took)));
+    QVERIFY2(took < kConfirmMs + kLateByAtMostMs, qPrintable(QString::number(took)));
+    // The job it had made is cancelled on a new connection, which passes.
+    const std::vector<JobRecord> jobs = JobsAfter(MainServer(), before);
+    QCOMPARE(jobs.size(), size_t(1));
+    QCOMPARE(FindJob(MainServer(), jobs[0].id).state, int(IPP_JSTATE_CANCELED));
+    QVERIFY(!failure.isEmpty());
+}
+
+// The job's title is in the request that creates it: the relay stalls there.
+void CupsPrintServiceTest::serverSilentOnTheJobIsToldWithinTheCreateDeadline() {
+    StallingRelay relay(MainServer().socket, CupsPrintService::kJobTitle);
+    QVERIFY(relay.Listening());
+    UseServer(relay.Address());
+    const int before = NewestJobId(MainServer());
+    CupsPrintService service;
+    const auto [failure, reason, took] = SendVisaOrderTimed(service);
+
+    QVERIFY(relay.Stalled());
+    QCOMPARE(reason, PrintFailureReason::NotAnswering);
+    QVERIFY2(took >= kCreateJobMs - 100, qPrintable(QString::number(took)));
+    QVERIFY2(took < kCreateJobMs + kLateByAtMostMs, qPrintable(QString::number(took)));
+    QVERIFY(JobsAfter(MainServer(), before).empty());
+}
+
+// Each step's deadline in the code is the one the README's table gives the buyer.
+void CupsPrintServiceTest::deadlinesAreTheOnesTheReadmeTells() {
+    QCOMPARE(Milliseconds(deadlines::kConnect), kConnectMs);
+    QCOMPARE(Milliseconds(deadlines::kFindDestination), kFindDestinationMs);
+    QCOMPARE(Milliseconds(deadlines::kCreateJob), kCreateJobMs);
+    QCOMPARE(Milliseconds(deadlines::kSend), kSendMs);
+    QCOMPARE(Milliseconds(deadlines::kConfirm), kConfirmMs);
+    QCOMPARE(Milliseconds(deadlines::kCancel), kCancelMs);
+    QCOMPARE(Milliseconds(deadlines::kWholePrint), kWholePrintMs);
 }
 
 void CupsPrintServiceTest::pdfQueuePrintsTheFormOnOnePage() {

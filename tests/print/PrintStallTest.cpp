@@ -23,7 +23,6 @@
 #include "app/OrderProgram.h"
 #include "core/OrderFormDocument.h"
 #include "platform/CupsPrintService.h"
-#include "platform/PrintDeadlines.h"
 #include "tests/print/PrivateCups.h"
 #include "tests/print/StallingRelay.h"
 #include "tests/print/StepLog.h"
@@ -42,7 +41,6 @@ using zentrova::ui::OrderWindow;
 using zentrova::ui::PictureBox;
 using namespace zentrova::testing;
 namespace texts = zentrova::testing::texts;
-namespace deadlines = zentrova::platform::print_deadlines;
 
 namespace {
 
@@ -225,10 +223,10 @@ void PrintStallTest::windowPaintsWhileTheServerIsSilent() {
                  [&](const AskedMessageBox&) { boxAfter = sinceEnter.elapsed(); });
     sinceEnter.start();
     QVERIFY(XdoTool({QStringLiteral("key"), QStringLiteral("Return")}));  // Enter prints
-    QTRY_VERIFY_WITH_TIMEOUT(boxAfter >= 0, int(deadlines::kWholePrint.count()) + 5000);
-
-    QVERIFY2(boxAfter < (deadlines::kConnect + deadlines::kFindDestination).count() + 1000,
-             qPrintable(QString::number(boxAfter)));
+    // README.md: nothing takes longer than 29 s in all; a server that takes the connection and
+    // never answers is told after the 7 s of finding the default printer.
+    QTRY_VERIFY_WITH_TIMEOUT(boxAfter >= 0, 29000 + 5000);
+    QVERIFY2(boxAfter < 7000 + 2000, qPrintable(QString::number(boxAfter)));
     // Banner up and card marks gone before anything went to the server.
     QVERIFY(bannerAtFirstBytes.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
     const QImage bannerThen = bannerAtFirstBytes.get();
