@@ -1,6 +1,7 @@
 // The fee lines of the printed form (lines 16 to 20) for builds with their own prices.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -34,35 +35,64 @@ Lines FeeLines(const EditionPrices& prices, const std::string& copies, const Ord
     return Lines(lines.begin() + 15, lines.begin() + 20);
 }
 
-TEST(OrderFormPrices, AnAuthorsPricesStandInTheFeeLines) {
-    const EditionPrices prices{
-        .UnitPriceCents = 1995, .SourceCodePriceCents = 1995, .SalesTaxPercentHundredths = 750};
-    const Lines lines = FeeLines(prices, "3", {"$59.85", "    4.49", "    19.95", "$84.29"});
-    const Lines expected = {
-        Blanks(10) + "Quantity: 3 copies at $19.95 (U.S.) per copy ------    $59.85",
-        Blanks(12) + "New York State residents add 7.50% sales tax ----    4.49",
-        Blanks(10) + "Source Code " + Hyphens(39) + "    19.95",
-        Blanks(64) + Hyphens(6),
-        Blanks(10) + "TOTAL " + Hyphens(44) + "   $84.29",
-    };
-    EXPECT_EQ(lines, expected);
+struct FeeLinesCase {
+    const char* name;
+    EditionPrices prices;
+    std::string copies;
+    OrderTotals totals;  // as the window shows them
+    Lines expected;      // lines 16 to 20, written out
+};
+
+void PrintTo(const FeeLinesCase& c, std::ostream* os) {
+    *os << c.name;
 }
 
-TEST(OrderFormPrices, ThousandsInThePricesAndAmounts) {
-    const EditionPrices prices{.UnitPriceCents = 123456,
-                               .SourceCodePriceCents = 1250000,
-                               .SalesTaxPercentHundredths = 1000};
-    const Lines lines =
-        FeeLines(prices, "1,000", {"$1,234.56", "    123.46", "    12,500.00", "$13,858.02"});
-    const Lines expected = {
-        Blanks(10) + "Quantity: 1,000 copies at $1,234.56 (U.S.) per copy ------    $1,234.56",
-        Blanks(12) + "New York State residents add 10.00% sales tax ---    123.46",
-        Blanks(10) + "Source Code " + Hyphens(39) + "    12,500.00",
-        Blanks(64) + Hyphens(6),
-        Blanks(10) + "TOTAL " + Hyphens(44) + "   $13,858.02",
-    };
-    EXPECT_EQ(lines, expected);
+class FeeLinesTest : public ::testing::TestWithParam<FeeLinesCase> {};
+
+TEST_P(FeeLinesTest, AnAuthorsPricesStandInTheFeeLines) {
+    const FeeLinesCase& c = GetParam();
+    EXPECT_EQ(FeeLines(c.prices, c.copies, c.totals), c.expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    AuthorsPrices, FeeLinesTest,
+    ::testing::Values(
+        FeeLinesCase{
+            "cents in the prices",
+            {.UnitPriceCents = 1995,
+             .SourceCodePriceCents = 1995,
+             .SalesTaxPercentHundredths = 750},
+            "3",
+            {"$59.85", "    4.49", "    19.95", "$84.29"},
+            {
+                Blanks(10) + "Quantity: 3 copies at $19.95 (U.S.) per copy ------    $59.85",
+                Blanks(12) + "New York State residents add 7.50% sales tax ----    4.49",
+                Blanks(10) + "Source Code " + Hyphens(39) + "    19.95",
+                Blanks(64) + Hyphens(6),
+                Blanks(10) + "TOTAL " + Hyphens(44) + "   $84.29",
+            }},
+        FeeLinesCase{
+            "thousands in the prices and amounts",
+            {.UnitPriceCents = 123456,
+             .SourceCodePriceCents = 1250000,
+             .SalesTaxPercentHundredths = 1000},
+            "1,000",
+            {"$1,234.56", "    123.46", "    12,500.00", "$13,858.02"},
+            {
+                Blanks(10) + "Quantity: 1,000 copies at $1,234.56 (U.S.) per copy ------    "
+                             "$1,234.56",
+                Blanks(12) + "New York State residents add 10.00% sales tax ---    123.46",
+                Blanks(10) + "Source Code " + Hyphens(39) + "    12,500.00",
+                Blanks(64) + Hyphens(6),
+                Blanks(10) + "TOTAL " + Hyphens(44) + "   $13,858.02",
+            }}),
+    [](const ::testing::TestParamInfo<FeeLinesCase>& info) {
+        std::string name = info.param.name;
+        for (char& c : name) {
+            c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        }
+        return name;
+    });
 
 struct PercentCase {
     std::int64_t percentHundredths;

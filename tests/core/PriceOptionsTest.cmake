@@ -44,7 +44,8 @@ foreach(setting IN LISTS rejected)
 endforeach()
 
 # Configured with no price option, the program is the free form: nothing per copy, $25 for the
-# source code and 8.00% tax, whatever options the build running this test was given.
+# source code and 8.00% tax, whatever options the build running this test was given; and every
+# build text and price is the default the README's tables of build options give.
 execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/defaults
                         -DZENTROVA_BUILD_TESTS=OFF
                 OUTPUT_QUIET ERROR_VARIABLE errors RESULT_VARIABLE status)
@@ -58,6 +59,38 @@ else()
                   "#define ZENTROVA_SALES_TAX_PERCENT_HUNDREDTHS 800")
     if(NOT prices STREQUAL free_form)
         string(APPEND failures "  without options the prices are \"${prices}\"\n")
+    endif()
+
+    include(${SOURCE_DIR}/core/BuildPrices.cmake)
+    file(STRINGS ${SOURCE_DIR}/README.md rows REGEX "^\\| `ZENTROVA_[A-Z0-9_]+` \\|")
+    file(STRINGS ${header} defines REGEX "^#define ZENTROVA_")
+    set(readme_defaults 0)
+    foreach(row IN LISTS rows)
+        if(NOT row MATCHES "^\\| `(ZENTROVA_[A-Z0-9_]+)` \\|.*\\| `([^`]*)` \\|$")
+            continue()
+        endif()
+        set(option ${CMAKE_MATCH_1})
+        set(readme_value "${CMAKE_MATCH_2}")
+        if(option MATCHES "_(PRICE|PERCENT)$")
+            set(${option} "${readme_value}")
+            zentrova_hundredths(hundredths ${option})
+            string(REGEX REPLACE "_PRICE$" "_PRICE_CENTS" name "${option}")
+            string(REGEX REPLACE "_PERCENT$" "_PERCENT_HUNDREDTHS" name "${name}")
+            set(expected "#define ${name} ${hundredths}")
+        elseif(option MATCHES "^ZENTROVA_(PAYEE|SERVICE|COPYRIGHT)_")
+            set(expected "#define ${option} \"${readme_value}\"")
+        else()
+            continue()  # a packaging option, not part of the edition
+        endif()
+        math(EXPR readme_defaults "${readme_defaults} + 1")
+        list(FIND defines "${expected}" found)
+        if(found EQUAL -1)
+            string(APPEND failures
+                   "  without options ${option} is not the README's default \"${readme_value}\"\n")
+        endif()
+    endforeach()
+    if(NOT readme_defaults EQUAL 9)
+        string(APPEND failures "  the README gives ${readme_defaults} of the 9 edition defaults\n")
     endif()
 endif()
 file(REMOVE_RECURSE ${WORK_DIR}/defaults)

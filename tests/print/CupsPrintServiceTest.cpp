@@ -4,7 +4,9 @@
 #include <QProcess>
 #include <QTest>
 #include <chrono>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <cups/cups.h>
@@ -25,6 +27,7 @@ using namespace zentrova::testing;
 namespace deadlines = zentrova::platform::print_deadlines;
 
 Q_DECLARE_METATYPE(StallingRelay::Later)
+Q_DECLARE_METATYPE(PrintFailureReason)
 
 namespace {
 
@@ -100,6 +103,9 @@ constexpr qint64 kWholePrintMs = 29000;      // "nothing takes longer than 29 s 
 // What a loaded machine may add to a deadline before the failure is told.
 constexpr qint64 kLateByAtMostMs = 2000;
 
+// Why a printer takes no job.
+enum class NoJob { RejectingQueue, NoDefault, LpdestMissing, PrinterMissing, NoServer };
+
 int PageCount(const QString& pdf) {
     QProcess pdfinfo;
     pdfinfo.start(QStringLiteral("pdfinfo"), {pdf});
@@ -112,6 +118,8 @@ int PageCount(const QString& pdf) {
 
 }  // namespace
 
+Q_DECLARE_METATYPE(NoJob)
+
 class CupsPrintServiceTest : public QObject {
     Q_OBJECT
   private slots:
@@ -119,13 +127,10 @@ class CupsPrintServiceTest : public QObject {
     void cleanup();
     void sendsTheDocumentAsOneJob_data();
     void sendsTheDocumentAsOneJob();
-    void rejectingQueueFailsNamingItAndSendsNothing();
+    void troubleIsToldAndNothingIsQueued_data();
+    void troubleIsToldAndNothingIsQueued();
     void queueAcceptingAgainPrints();
     void pausedPrinterStillTakesTheJob();
-    void noDefaultDestination();
-    void defaultNamedByTheEnvironmentIsMissing_data();
-    void defaultNamedByTheEnvironmentIsMissing();
-    void noServerBehindTheSocket();
     void failureWhileSendingCancelsTheJob();
     void linesBeforeAFailureNeverPrint();
     void silentServerIsToldWithinItsDeadline();
@@ -189,24 +194,6 @@ void CupsPrintServiceTest::sendsTheDocumentAsOneJob() {
     QCOMPARE(WaitUntilFinished(MainServer(), jobs[0].id).state, int(IPP_JSTATE_COMPLETED));
 }
 
-void CupsPrintServiceTest::rejectingQueueFailsNamingItAndSendsNothing() {
-    const int before = NewestJobId(MainServer());
-    CupsPrintService service;
-    SendLines(service, VisaOrderLines());
-    {
-        RejectingQueue rejecting(QStringLiteral("Paper jam in tray 2"));
-        PrintFailureReason reason{};
-        QCOMPARE(EndDocumentFailure(service, &reason),
-                 QStringLiteral("Destination \"zentrova-raw\" is not accepting jobs. Reason given: "
-                                "Paper jam in tray 2. Nothing was printed. Let the printer "
-                                "\"zentrova-raw\" accept jobs again, or choose another default "
-                                "printer, then press Print again."));
-        QCOMPARE(reason, PrintFailureReason::NotAcceptingJobs);
-    }
-    QVERIFY(JobsAfter(MainServer(), before).empty());
-    QCOMPARE(service.LastJobId(), 0);
-}
-
 void CupsPrintServiceTest::queueAcceptingAgainPrints() {
     CupsPrintService service;
     {
@@ -237,55 +224,85 @@ void CupsPrintServiceTest::pausedPrinterStillTakesTheJob() {
     QCOMPARE(KeptDocument(MainServer(), service.LastJobId()), QByteArray("held while paused\n"));
 }
 
-void CupsPrintServiceTest::noDefaultDestination() {
-    UseServer(SmallServer().socket);
-    const int before = NewestJobId(SmallServer());
-    CupsPrintService service;
-    SendLines(service, {"no default"});
-    PrintFailureReason reason{};
-    QCOMPARE(EndDocumentFailure(service, &reason),
-             QStringLiteral("The default printer cannot be found: No default destination. Nothing "
-                            "was printed. Choose a default printer in the printer settings of "
-                            "this computer, then press Print again."));
-    QCOMPARE(reason, PrintFailureReason::NoDefaultDestination);
-    QVERIFY(JobsAfter(SmallServer(), before).empty());
+// Where the printer cannot take the job: what the box says, the print service's reason, and
+// that the server keeps no job of it.
+void CupsPrintServiceTest::troubleIsToldAndNothingIsQueued_data() {
+    QTest::addColumn<NoJob>("trouble");
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<PrintFailureReason>("reason");
+    QTest::newRow("a queue not accepting jobs names itself")
+        << NoJob::RejectingQueue
+        << QStringLiteral(
+               "Destination \"zentrova-raw\" is not accepting jobs. Reason given: "
+               "Paper jam in tray 2. Nothing was printed. Let the printer "
+               "\"zentrova-raw\" accept jobs again, or choose another default "
+               "printer, then press Print again.")
+        << PrintFailureReason::NotAcceptingJobs;
+    QTest::newRow("no default destination")
+        << NoJob::NoDefault
+        << QStringLiteral(
+               "The default printer cannot be found: No default destination. Nothing "
+               "was printed. Choose a default printer in the printer settings of "
+               "this computer, then press Print again.")
+        << PrintFailureReason::NoDefaultDestination;
+    for (const auto& [trouble, variable] :
+         {std::pair{NoJob::LpdestMissing, "LPDEST"}, std::pair{NoJob::PrinterMissing, "PRINTER"}}) {
+        QTest::addRow("%s names a missing queue", variable)
+            << trouble
+            << QStringLiteral(
+                   "The default printer cannot be found: %1 environment variable names "
+                   "default destination that does not exist. Nothing was printed. "
+                   "Choose a default printer in the printer settings of this "
+                   "computer, then press Print again.")
+                   .arg(QLatin1String(variable))
+            << PrintFailureReason::DestinationMissing;
+    }
+    QTest::newRow("no server behind the socket")
+        << NoJob::NoServer
+        << QStringLiteral(
+               "The print service cannot be reached (CUPS at %1), so nothing was "
+               "printed. Check that the printing system of this computer is running, "
+               "then press Print again.")
+               .arg(NoServerSocket())
+        << PrintFailureReason::Unreachable;
 }
 
-void CupsPrintServiceTest::defaultNamedByTheEnvironmentIsMissing_data() {
-    QTest::addColumn<QByteArray>("variable");
-    QTest::newRow("LPDEST") << QByteArray("LPDEST");
-    QTest::newRow("PRINTER") << QByteArray("PRINTER");
-}
-
-void CupsPrintServiceTest::defaultNamedByTheEnvironmentIsMissing() {
-    QFETCH(QByteArray, variable);
-    qputenv(variable.constData(), "zentrova-missing");
-    const int before = NewestJobId(MainServer());
-    CupsPrintService service;
-    SendLines(service, {"to a missing queue"});
-    PrintFailureReason reason{};
-    QCOMPARE(EndDocumentFailure(service, &reason),
-             QStringLiteral("The default printer cannot be found: %1 environment variable names "
-                            "default destination that does not exist. Nothing was printed. Choose "
-                            "a default printer in the printer settings of this computer, then "
-                            "press Print again.")
-                 .arg(QString::fromLatin1(variable)));
-    QCOMPARE(reason, PrintFailureReason::DestinationMissing);
-    QVERIFY(JobsAfter(MainServer(), before).empty());
-}
-
-void CupsPrintServiceTest::noServerBehindTheSocket() {
-    QVERIFY(!QFile::exists(NoServerSocket()));
-    UseServer(NoServerSocket());
+void CupsPrintServiceTest::troubleIsToldAndNothingIsQueued() {
+    QFETCH(NoJob, trouble);
+    QFETCH(QString, failure);
+    QFETCH(PrintFailureReason, reason);
+    const PrivateCups* server = &MainServer();
+    std::optional<RejectingQueue> rejecting;
+    switch (trouble) {
+        case NoJob::RejectingQueue:
+            rejecting.emplace(QStringLiteral("Paper jam in tray 2"));
+            break;
+        case NoJob::NoDefault:
+            server = &SmallServer();
+            UseServer(SmallServer().socket);
+            break;
+        case NoJob::LpdestMissing:
+            qputenv("LPDEST", "zentrova-missing");
+            break;
+        case NoJob::PrinterMissing:
+            qputenv("PRINTER", "zentrova-missing");
+            break;
+        case NoJob::NoServer:
+            QVERIFY(!QFile::exists(NoServerSocket()));
+            server = nullptr;
+            UseServer(NoServerSocket());
+            break;
+    }
+    const int before = server ? NewestJobId(*server) : 0;
     CupsPrintService service;
     SendLines(service, VisaOrderLines());
-    PrintFailureReason reason{};
-    QCOMPARE(EndDocumentFailure(service, &reason),
-             QStringLiteral("The print service cannot be reached (CUPS at %1), so nothing was "
-                            "printed. Check that the printing system of this computer is running, "
-                            "then press Print again.")
-                 .arg(NoServerSocket()));
-    QCOMPARE(reason, PrintFailureReason::Unreachable);
+    PrintFailureReason given{};
+    QCOMPARE(EndDocumentFailure(service, &given), failure);
+    QCOMPARE(given, reason);
+    QCOMPARE(service.LastJobId(), 0);
+    if (server) {
+        QVERIFY(JobsAfter(*server, before).empty());
+    }
 }
 
 void CupsPrintServiceTest::failureWhileSendingCancelsTheJob() {
