@@ -437,8 +437,7 @@ void PrintCommandTest::twoPressesSendTwoDocuments() {
     QCOMPARE(press.printer.Documents()[0], expected);
     QCOMPARE(press.printer.Documents()[1], expected);
     QCOMPARE(press.view.Banners(),
-             (QStringList{QStringLiteral("THANKS for your Order! 18pt #ffffff"),
-                          QStringLiteral("THANKS for your Order! 18pt #ffffff")}));
+             (QStringList{texts::kBanner + " 18pt #ffffff", texts::kBanner + " 18pt #ffffff"}));
     QCOMPARE(press.log.Names().count(QStringLiteral("EndDocument")), 2);
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }

@@ -19,6 +19,7 @@
 #include "tests/stress/OrderSession.h"
 #include "tests/stress/StressCups.h"
 #include "tests/support/Editions.h"
+#include "tests/support/ProgramTexts.h"
 #include "tests/support/ScriptedMessageBox.h"
 
 using zentrova::OrderDetails;
@@ -28,6 +29,7 @@ using zentrova::platform::MessageBoxResult;
 using zentrova::ui::OrderWindow;
 using namespace zentrova::testing;
 using namespace std::string_view_literals;
+namespace texts = zentrova::testing::texts;
 
 namespace {
 
@@ -165,7 +167,7 @@ void BadInputTest::pastedIntoEveryBoxPrintsTheFixedForm() {
 
     Key(Qt::Key_Return);
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
-    QCOMPARE(session.Button("Cancel")->text(), QStringLiteral("&Close"));
+    QCOMPARE(session.Button("Cancel")->text(), texts::kCloseCaption);
     const int jobId = session.Printer().LastJobId();
     QVERIFY(jobId > 0);
     QCOMPARE(WaitUntilFinished(StressServer(), jobId).state, int(IPP_JSTATE_COMPLETED));

@@ -18,12 +18,14 @@
 #include "tests/stress/StressCups.h"
 #include "tests/support/Editions.h"
 #include "tests/support/OrderSamples.h"
+#include "tests/support/ProgramTexts.h"
 #include "tests/support/ScriptedMessageBox.h"
 #include "ui/controls/PictureBox.h"
 
 using zentrova::ui::OrderWindow;
 using zentrova::ui::PictureBox;
 using namespace zentrova::testing;
+namespace texts = zentrova::testing::texts;
 
 namespace {
 
@@ -95,7 +97,7 @@ void SoakTest::threeHundredPrintsFromOneWindow() {
 
     QCOMPARE(boxes.Asked().size(), size_t(2));  // the two questions only: no failure box
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
-    QCOMPARE(session.Button("Cancel")->text(), QStringLiteral("&Close"));
+    QCOMPARE(session.Button("Cancel")->text(), texts::kCloseCaption);
     QCOMPARE(window.findChild<PictureBox*>(QStringLiteral("Picture1"))->DrawnTexts().size(),
              kPrints);
     QVERIFY2(residentAtEnd - residentAfterWarmUp < kMostGrowthKb,

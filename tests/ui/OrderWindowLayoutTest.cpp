@@ -491,10 +491,10 @@ void OrderWindowLayoutTest::nothingIsDescribedBeyondWhatItShows() {
 
 // The banner is drawn, not a label's text: a screen reader reads the words drawn into it.
 void OrderWindowLayoutTest::theBannerIsReadByItsWords() {
-    window_->DrawBanner(QStringLiteral("THANKS for your Order!"), 18, 0xFFFFFF);
+    window_->DrawBanner(zentrova::testing::texts::kBanner, 18, 0xFFFFFF);
     QAccessibleInterface* banner =
         QAccessible::queryAccessibleInterface(Find(*window_, "Picture1"));
-    QCOMPARE(banner->text(QAccessible::Name), QStringLiteral("THANKS for your Order!"));
+    QCOMPARE(banner->text(QAccessible::Name), zentrova::testing::texts::kBanner);
 }
 
 QTEST_MAIN(OrderWindowLayoutTest)
