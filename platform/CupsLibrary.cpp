@@ -64,7 +64,7 @@ const CupsLibrary::Functions& CupsLibrary::Load() {
     ZENTROVA_RESOLVE(httpAssembleURIf);
     ZENTROVA_RESOLVE(httpClose);
     ZENTROVA_RESOLVE(httpConnect2);
-    ZENTROVA_RESOLVE(httpSetTimeout);
+    ZENTROVA_RESOLVE(httpGetFd);
     ZENTROVA_RESOLVE(ippAddString);
     ZENTROVA_RESOLVE(ippDelete);
     ZENTROVA_RESOLVE(ippFindAttribute);

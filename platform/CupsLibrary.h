@@ -36,7 +36,7 @@ class CupsLibrary {
         decltype(&::httpAssembleURIf) httpAssembleURIf = nullptr;
         decltype(&::httpClose) httpClose = nullptr;
         decltype(&::httpConnect2) httpConnect2 = nullptr;
-        decltype(&::httpSetTimeout) httpSetTimeout = nullptr;
+        decltype(&::httpGetFd) httpGetFd = nullptr;
         decltype(&::ippAddString) ippAddString = nullptr;
         decltype(&::ippDelete) ippDelete = nullptr;
         decltype(&::ippFindAttribute) ippFindAttribute = nullptr;

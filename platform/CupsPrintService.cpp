@@ -59,7 +59,7 @@ void CupsPrintService::EndDocument() {
                                            std::move(document), CollectStaleJobs());
     const bool ended = WorkBesideTheWindows([talk] { talk->Run(); }, print_deadlines::kWholePrint);
     if (!ended) {
-        // Stuck where no deadline of libcups reaches (looking up the server's name, say): it
+        // Stuck where no step's deadline reaches (looking up the server's name, say): it
         // stops at its next wait and cancels any job it made.
         talk->Abandon();
         talksGoingOn_.push_back(talk);

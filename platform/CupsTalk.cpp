@@ -16,9 +16,12 @@ namespace deadlines = print_deadlines;
 
 struct CupsTalk::Connection {
     const CupsLibrary::Functions* cups;
+    StepWatchdog* watchdog;
     http_t* http;
     ~Connection() {
         if (http) {
+            // The watch ends first: the socket's number is free again once it is closed.
+            watchdog->Stop();
             cups->httpClose(http);
         }
     }
@@ -45,20 +48,12 @@ std::vector<StaleJob> CupsTalk::TakeStaleJobs() {
     return std::exchange(staleJobs_, {});
 }
 
-// libcups asks this when the server has been silent for a whole step's deadline: 0 gives up.
-int CupsTalk::GiveUp(http_t* /*http*/, void* talk) {
-    static_cast<CupsTalk*>(talk)->timedOut_ = true;
-    return 0;
-}
-
-// libcups waits for each answer as long as the step may take, both in its own waits and in the
-// socket's receive and send timeouts. (A shorter wait that is then asked to go on is not safe:
-// some of libcups's reads take the socket's timeout for a failure.)
+// The step's deadline bounds every wait of libcups on the connection: past it the watchdog shuts
+// the socket down, and the wait returns as a failure.
 void CupsTalk::StartStep(std::chrono::milliseconds deadline) {
     timedOut_ = abandoned_;
     if (current_) {
-        cups_.httpSetTimeout(current_, std::chrono::duration<double>(deadline).count(),
-                             &CupsTalk::GiveUp, this);
+        watchdog_.Start(cups_.httpGetFd(current_), deadline);
     }
 }
 
@@ -98,7 +93,7 @@ void CupsTalk::Run() {
         std::atomic<bool>& ended;
         ~Ending() { ended.store(true, std::memory_order_release); }
     } ending{ended_};
-    const Connection connection{&cups_, Connect(deadlines::kConnect)};
+    const Connection connection{&cups_, &watchdog_, Connect(deadlines::kConnect)};
     if (!connection.http) {
         failure_ = Facts(CupsStepReport{});  // the first step: connecting
     } else {
@@ -239,7 +234,7 @@ CancelAnswer CupsTalk::Cancel(const std::string& destination, int id) {
     http_t* const talking = current_;
     CancelAnswer outcome = CancelAnswer::Unanswered;
     {
-        const Connection connection{&cups_, Connect(deadlines::kCancel)};
+        const Connection connection{&cups_, &watchdog_, Connect(deadlines::kCancel)};
         if (connection.http) {
             outcome = CancelOn(connection.http, destination, id);
         }

@@ -11,6 +11,7 @@
 #include "platform/CupsLibrary.h"
 #include "platform/PrintFailure.h"
 #include "platform/StaleJob.h"
+#include "platform/StepWatchdog.h"
 #include "platform/WipedBuffer.h"
 
 namespace zentrova::platform {
@@ -43,10 +44,9 @@ class CupsTalk {
   private:
     struct Connection;
 
-    static int GiveUp(http_t* http, void* talk);
     http_t* Connect(std::chrono::milliseconds deadline);
     void StartStep(std::chrono::milliseconds deadline);
-    bool TimedOut() const { return timedOut_; }
+    bool TimedOut() const { return timedOut_ || watchdog_.Fired(); }
     CupsStepReport Report(CupsStep step, ipp_status_t status) const;
 
     void Talk(http_t* http);
@@ -73,6 +73,7 @@ class CupsTalk {
     bool timedOut_ = false;
     std::string destination_;
     std::optional<PrintFailureFacts> failure_;
+    StepWatchdog watchdog_;
 };
 
 }  // namespace zentrova::platform

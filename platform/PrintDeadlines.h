@@ -38,9 +38,8 @@ inline constexpr milliseconds kConfirm{4000};
 inline constexpr milliseconds kCancel{3000};
 
 // The backstop for the whole talk: past it the buyer is told that the server does not answer,
-// whatever step the talk is in. It covers what the steps' deadlines cannot bound: looking up the
-// server's name, and a server that trickles its answer a byte at a time (a deadline ends a
-// silence, not a slow answer).
+// whatever step the talk is in. It covers what the steps' deadlines cannot bound, such as looking
+// up the server's name before there is a socket to shut down.
 inline constexpr milliseconds kWholePrint{29000};
 
 static_assert(kConnect + kFindDestination + kCreateJob + kSend + kConfirm + kCancel <= kWholePrint,

@@ -223,8 +223,7 @@ void PrintCommandTest::eachReasonGivesItsBoxText_data() {
                "The printing system of this computer (CUPS, Debian package libcups2) is not "
                "installed, so nothing was printed. Install it, then press Print again.");
     QTest::newRow("printing system incomplete")
-        << Failure(PrintFailureReason::PrintingSystemIncomplete,
-                   "libcups.so.2 lacks httpSetTimeout.")
+        << Failure(PrintFailureReason::PrintingSystemIncomplete, "libcups.so.2 lacks httpGetFd.")
         << QStringLiteral(
                "The printing system of this computer (CUPS, Debian package libcups2) is too old "
                "or incomplete, so nothing was printed. Install libcups2 2.4 or later, then press "

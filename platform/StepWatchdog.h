@@ -1,0 +1,45 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace zentrova::platform {
+
+// Bounds the steps of a talk with the print server from a thread of its own: a step that is
+// still going at its deadline has the socket it waits on shut down, so that whatever libcups
+// waits in (poll, recv, send) returns at once and the step fails. libcups's own timeouts
+// (httpSetTimeout) would bound the waits too, but once set they make libcups poll the socket
+// before every read and read an answer a few bytes at a time, which on a local print server
+// cost a print about a third of its time.
+class StepWatchdog {
+  public:
+    StepWatchdog() = default;
+    ~StepWatchdog();
+    StepWatchdog(const StepWatchdog&) = delete;
+    StepWatchdog& operator=(const StepWatchdog&) = delete;
+
+    // A new step that waits on socket, to end by the deadline from now; ends the watch over the
+    // step before.
+    void Start(int socket, std::chrono::milliseconds deadline);
+    // No step is going: before the connection closes, and at the end.
+    void Stop();
+    // Whether the deadline of the step last started has passed while it was going.
+    bool Fired() const { return fired_; }
+
+  private:
+    void Watch();
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool armed_ = false;
+    bool ending_ = false;
+    int socket_ = -1;
+    std::chrono::steady_clock::time_point deadline_;
+    std::atomic<bool> fired_{false};
+    std::thread thread_;
+};
+
+}  // namespace zentrova::platform
