@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -65,6 +66,8 @@ class OrderWindowPrintTest : public QObject {
     void init();
     void wholeVisaOrderTypedAndPrinted_data();
     void wholeVisaOrderTypedAndPrinted();
+    void answersAndPaymentPrintAsChosen_data();
+    void answersAndPaymentPrintAsChosen();
     void rejectingQueueShowsTheBoxAndPrintWorksAfterwards();
 };
 
@@ -184,6 +187,65 @@ void OrderWindowPrintTest::wholeVisaOrderTypedAndPrinted() {
     QCOMPARE(picture1->DrawnTexts().size(), 2);
     QVERIFY(picture1->TextPositionY() > firstBannerEnd);
     QVERIFY(window.isVisible());
+}
+
+// The priced edition ($19.95 a copy, 6.25% tax, $7.50 for the source code), three copies typed
+// into the window, the two questions answered, a payment chosen by its button: the fee lines,
+// the payment line and the card lines of the printed form, worked out by hand.
+void OrderWindowPrintTest::answersAndPaymentPrintAsChosen_data() {
+    QTest::addColumn<bool>("livesInNewYork");
+    QTest::addColumn<bool>("buysSourceCode");
+    QTest::addColumn<QString>("payment");
+    QTest::addColumn<QByteArrayList>("feeLines");  // lines 17 to 20
+    QTest::addColumn<QByteArray>("paymentLine");
+    QTest::addColumn<bool>("cardLines");
+    const QByteArray taxLine =
+        QByteArray(12, ' ') + "New York State residents add 6.25% sales tax ----";
+    const QByteArray source = QByteArray(10, ' ') + "Source Code " + QByteArray(39, '-');
+    const QByteArray rule = QByteArray(64, ' ') + QByteArray(6, '-');
+    const QByteArray total = QByteArray(10, ' ') + "TOTAL " + QByteArray(44, '-') + "   ";
+    // No tax: 59.85 + 7.50 = 67.35.
+    QTest::newRow("not in New York, with the source code, MasterCard")
+        << false << true << "Option4(3)"
+        << QByteArrayList{taxLine, source + "    7.50", rule, total + "$67.35"}
+        << QByteArray(21, ' ') + "MasterCard Payment" + QByteArray(27, ' ') + "( X )" << true;
+    // 6.25% of 59.85 is 3.740625, 3.74; 59.85 + 3.74 = 63.59.
+    QTest::newRow("in New York, without the source code, Other")
+        << true << false << "Option4(1)"
+        << QByteArrayList{taxLine + "    3.74", source + "    0.00", rule, total + "$63.59"}
+        << QByteArray(21, ' ') + "other Enclosed" + QByteArray(32, ' ') + "( X )" << false;
+}
+
+void OrderWindowPrintTest::answersAndPaymentPrintAsChosen() {
+    QFETCH(bool, livesInNewYork);
+    QFETCH(bool, buysSourceCode);
+    QFETCH(QString, payment);
+    QFETCH(QByteArrayList, feeLines);
+    QFETCH(QByteArray, paymentLine);
+    QFETCH(bool, cardLines);
+    OrderPrinting program(PricedEdition());
+    OrderWindow& window = program.window;
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(TabTo(QStringLiteral("Text1")));
+    Type(QStringLiteral("3"));
+    ExpectTotalsQuestions(program.boxes, livesInNewYork, buysSourceCode);
+    Press(Qt::Key_Tab);
+    QCOMPARE(program.boxes.Asked().size(), size_t(2));
+    Find<QRadioButton>(window, payment)->click();
+    QCOMPARE(Find<QLineEdit>(window, QStringLiteral("CardNum"))->isEnabled(), cardLines);
+
+    const int before = NewestJobId(MainServer());
+    QVERIFY(TabTo(QStringLiteral("Original")));
+    Press(Qt::Key_Return);
+    const std::vector<JobRecord> jobs = JobsAfter(MainServer(), before);
+    QCOMPARE(jobs.size(), size_t(1));
+    const QByteArray document = KeptDocument(MainServer(), jobs[0].id);
+    const QByteArrayList printed = document.split('\n');
+    QCOMPARE(printed.mid(16, 4), feeLines);
+    QVERIFY(printed.contains(paymentLine));
+    const QByteArray cardNumberLine =
+        QByteArray(18, ' ') + "Card Number:" + QByteArray(10, ' ') + "Credit Card Number";
+    QCOMPARE(printed.contains(cardNumberLine), cardLines);
 }
 
 void OrderWindowPrintTest::rejectingQueueShowsTheBoxAndPrintWorksAfterwards() {
