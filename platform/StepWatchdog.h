@@ -2,18 +2,19 @@
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
 
 namespace zentrova::platform {
 
-// Bounds the steps of a talk with the print server from a thread of its own: a step that is
-// still going at its deadline has the socket it waits on shut down, so that whatever libcups
-// waits in (poll, recv, send) returns at once and the step fails. libcups's own timeouts
-// (httpSetTimeout) would bound the waits too, but once set they make libcups poll the socket
-// before every read and read an answer a few bytes at a time, which on a local print server
-// cost a print about a third of its time.
+// Bounds the steps of a talk with the print server: a step that is still going at its deadline
+// has the socket it waits on shut down, so that whatever libcups waits in (poll, recv, send)
+// returns at once and the step fails. libcups's own timeouts (httpSetTimeout) would bound the
+// waits too, but once set they make libcups poll the socket before every read and read an
+// answer a few bytes at a time, which on a local print server cost a print about a third of its
+// time.
+//
+// One thread of the process watches every talk's step; it is started by the first step and
+// woken only when a step must end sooner than any it already waits for, so that a print costs
+// it no thread of its own and hardly a wake-up.
 class StepWatchdog {
   public:
     StepWatchdog() = default;
@@ -30,16 +31,14 @@ class StepWatchdog {
     bool Fired() const { return fired_; }
 
   private:
-    void Watch();
+    friend class StepWatcher;
 
-    std::mutex mutex_;
-    std::condition_variable changed_;
+    // Guarded by the watching thread's lock.
     bool armed_ = false;
-    bool ending_ = false;
     int socket_ = -1;
     std::chrono::steady_clock::time_point deadline_;
+
     std::atomic<bool> fired_{false};
-    std::thread thread_;
 };
 
 }  // namespace zentrova::platform
