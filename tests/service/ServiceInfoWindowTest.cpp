@@ -57,6 +57,8 @@ class ServiceInfoWindowTest : public QObject {
     void controlsAreAtTheirPlaces();
     void showsTheLogoAtItsNaturalSize();
     void startsWithItsTexts();
+    void showsTheEditionsWebAddress_data();
+    void showsTheEditionsWebAddress();
     void fixedTextsFitTheirLabels_data();
     void fixedTextsFitTheirLabels();
     void labelsUseTheDialogFont_data();
@@ -157,12 +159,30 @@ void ServiceInfoWindowTest::showsTheLogoAtItsNaturalSize() {
     QCOMPARE(image->size(), QSize(211, 90));
 }
 
+void ServiceInfoWindowTest::showsTheEditionsWebAddress_data() {
+    QTest::addColumn<bool>("priced");
+    QTest::addColumn<QString>("webAddress");
+    QTest::newRow("free edition") << false << "www.palvarin.example.com";
+    QTest::newRow("priced edition") << true << "www.card-orders.example.org";
+}
+
+// The web address is the edition's, on one line within the window.
+void ServiceInfoWindowTest::showsTheEditionsWebAddress() {
+    QFETCH(bool, priced);
+    QFETCH(QString, webAddress);
+    ServiceInfoWindow window(
+        priced ? zentrova::testing::PricedEdition().Texts : FreeEdition().Texts, Fonts());
+    const auto* label = Control<QLabel>(window, "Label4");
+    QCOMPARE(label->text(), webAddress);
+    QVERIFY(label->fontMetrics().horizontalAdvance(webAddress) <= label->width());
+}
+
 void ServiceInfoWindowTest::startsWithItsTexts() {
     QCOMPARE(Control<QLabel>(*window_, "Label1")->text(), QStringLiteral("Sign-Up is FREE!!!!!!"));
     QCOMPARE(Control<QLabel>(*window_, "Label2")->text(),
              QStringLiteral("For more information visit our web site!"));
     QCOMPARE(Control<QLabel>(*window_, "Label4")->text(),
-             QString::fromStdString(FreeEdition().Texts.ServiceWebAddress));
+             QStringLiteral("www.palvarin.example.com"));
     QCOMPARE(Control<QPushButton>(*window_, "Command1")->text(), QStringLiteral("&OK"));
 
     auto* text = Control<QPlainTextEdit>(*window_, "Text1");
