@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "tests/support/Editions.h"
+#include "tests/support/OrderWindowFixture.h"
 #include "tests/support/ScriptedMessageBox.h"
 #include "ui/controls/PictureBox.h"
 #include "ui/controls/ResourcePicture.h"
@@ -120,7 +121,7 @@ bool TakesTheFocus(const QString& kind) {
 
 }  // namespace
 
-class OrderWindowDesignTest : public QObject {
+class OrderWindowDesignTest : public QObject, private zentrova::testing::OrderWindowFixture {
     Q_OBJECT
   private slots:
     void initTestCase();
@@ -132,10 +133,6 @@ class OrderWindowDesignTest : public QObject {
     void controlsOverlapInTheDesignedOrder_data();
     void controlsOverlapInTheDesignedOrder();
     void tabVisitsTheControlsInRisingTabIndex();
-
-  private:
-    std::unique_ptr<ScriptedMessageBox> boxes_;
-    std::unique_ptr<OrderWindow> window_;
 };
 
 void OrderWindowDesignTest::initTestCase() {
@@ -144,15 +141,11 @@ void OrderWindowDesignTest::initTestCase() {
 }
 
 void OrderWindowDesignTest::init() {
-    boxes_ = std::make_unique<ScriptedMessageBox>();
-    window_ = std::make_unique<OrderWindow>(FreeEdition(), *boxes_, WindowFonts::Standard());
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QVERIFY(OpenWindow(FreeEdition()));
 }
 
 void OrderWindowDesignTest::cleanup() {
-    window_.reset();
-    boxes_.reset();
+    CloseWindow();
 }
 
 void OrderWindowDesignTest::windowHasItsDesignedPlaceAndSize() {
