@@ -241,7 +241,7 @@ TEST(OrderFormDocument, TextsWithLineBreaksKeepTheLayout) {
     EXPECT_EQ(lines[27], Blanks(18) + "Next line sep para ");
 }
 
-TEST(OrderFormDocument, BuildTextsStandWhereTheyBelong) {
+TEST(OrderFormDocument, EditionTextsStandWhereTheyBelong) {
     EditionTexts texts = kTexts;
     texts.PayeeName = "Other Payee";
     texts.ServiceWebAddress = "www.other.example.org";
