@@ -4,6 +4,7 @@
 #include "platform/MessageBoxStyle.h"
 #include "platform/WindowActivation.h"
 #include "platform/WindowManagerHints.h"
+#include "platform/WindowStateGuard.h"
 
 namespace zentrova::platform {
 
@@ -11,7 +12,10 @@ MessageBoxResult QtMessageBoxService::Show(QWidget* parent, const QString& text,
                                            const QString& title, MessageBoxKind kind) {
     const MessageBoxStyle style = StyleFor(kind);
     ClassicMessageBox box(style, title, text, parent);
-    AskWindowManagerFor(box, TitleBar::Dialog, /*taskBarButton=*/true);
+    // No button of its own in the task bar: a click there would minimise the box and leave the
+    // window under it taking no input.
+    AskWindowManagerFor(box, TitleBar::Dialog, /*taskBarButton=*/false);
+    KeepWindowState(box, WhenMinimised::ComeBack);
     box.exec();
     // The keyboard goes back to the window the box stood over, and there to the control that
     // had it, whatever the window manager would choose.

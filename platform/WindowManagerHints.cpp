@@ -117,22 +117,41 @@ class X11Window {
     xcb_window_t window_;
 };
 
+// GNOME Shell and Mutter have no task bar, and their window switcher and overview leave out
+// every window that skips the task bar: there the state would hide nothing but the way back to
+// a covered window. Mutter skips the task bar by itself for a utility window.
+bool SwitcherSkipsWindowsWithoutButton(const std::string& manager) {
+    return manager == "GNOME Shell" || manager == "Mutter";
+}
+
 // The window types in order of preference: a manager takes the first one it knows. A fixed
-// tool window is a utility window. Openbox, though, offers minimise and maximise to every
-// utility window and dialog whatever the Motif functions say, and a minimised window without a
-// task-bar button would be lost; a toolbar it frames the same way, without those two.
+// tool window is a utility window, but a normal one where the switcher would leave it out.
+// Openbox offers minimise and maximise to every utility window and dialog whatever the Motif
+// functions say, and a minimised window without a task-bar button would be lost; a toolbar it
+// frames the same way, without those two. KWin ignores the Motif functions and offers minimise
+// to every dialog; to a utility window that stands over another window of the program it
+// offers moving and closing only.
 std::vector<std::string_view> WindowTypes(TitleBar titleBar, const std::string& manager) {
     std::vector<std::string_view> types;
     if (manager == "Openbox") {
         types.push_back("_NET_WM_WINDOW_TYPE_TOOLBAR");
     }
     if (titleBar == TitleBar::Dialog) {
+        if (manager == "KWin") {
+            types.push_back("_NET_WM_WINDOW_TYPE_UTILITY");
+        }
         types.push_back("_NET_WM_WINDOW_TYPE_DIALOG");
     } else {
-        types.push_back("_NET_WM_WINDOW_TYPE_UTILITY");
+        if (!SwitcherSkipsWindowsWithoutButton(manager)) {
+            types.push_back("_NET_WM_WINDOW_TYPE_UTILITY");
+        }
         types.push_back("_NET_WM_WINDOW_TYPE_NORMAL");
     }
     return types;
+}
+
+bool SkipsTaskBar(bool taskBarButton, const std::string& manager) {
+    return !taskBarButton && !SwitcherSkipsWindowsWithoutButton(manager);
 }
 
 // The widget's X11 window, where there is an X connection.
@@ -145,12 +164,14 @@ std::optional<X11Window> X11WindowOf(QWidget& widget) {
     return X11Window(connection, static_cast<xcb_window_t>(handle->winId()));
 }
 
-void WriteHints(QWidget& widget, TitleBar titleBar, bool taskBarButton) {
+// Writes the hints on the unmapped window; whether it skips the task bar after all.
+bool WriteHints(QWidget& widget, TitleBar titleBar, bool taskBarButton) {
     std::optional<X11Window> found = X11WindowOf(widget);
     if (!found) {
-        return;
+        return false;
     }
     X11Window& window = *found;
+    const std::string manager = window.ManagerName();
 
     // Decorations: the frame and the caption; no system menu, minimise or maximise box.
     // Functions: moving, and closing where the title bar has a close box.
@@ -162,7 +183,7 @@ void WriteHints(QWidget& widget, TitleBar titleBar, bool taskBarButton) {
                     kMotifBorder | kMotifTitle, 0, 0});
 
     std::vector<std::uint32_t> types;
-    for (std::string_view type : WindowTypes(titleBar, window.ManagerName())) {
+    for (std::string_view type : WindowTypes(titleBar, manager)) {
         types.push_back(window.Atom(type));
     }
     window.Replace(window.Atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, types);
@@ -173,11 +194,13 @@ void WriteHints(QWidget& widget, TitleBar titleBar, bool taskBarButton) {
     const xcb_atom_t skipTaskBar = window.Atom("_NET_WM_STATE_SKIP_TASKBAR");
     std::vector<std::uint32_t> states = window.Values(state, XCB_ATOM_ATOM);
     std::erase(states, skipTaskBar);
-    if (!taskBarButton) {
+    const bool skips = SkipsTaskBar(taskBarButton, manager);
+    if (skips) {
         states.push_back(skipTaskBar);
     }
     window.Replace(state, XCB_ATOM_ATOM, states);
     window.Flush();
+    return skips;
 }
 
 // Some managers minimise a window on a key of their own (Fluxbox's Alt+F9) or at another
@@ -204,9 +227,9 @@ class HintKeeper final : public QObject {
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show && !event->spontaneous() && watched == parent()) {
-            WriteHints(*static_cast<QWidget*>(watched), titleBar_, taskBarButton_);
+            skipsTaskBar_ = WriteHints(*static_cast<QWidget*>(watched), titleBar_, taskBarButton_);
         } else if (event->type() == QEvent::WindowStateChange && watched == parent() &&
-                   !taskBarButton_) {
+                   skipsTaskBar_) {
             ShowTaskBarButtonWhileMinimised(*static_cast<QWidget*>(watched));
         }
         return false;
@@ -215,6 +238,7 @@ class HintKeeper final : public QObject {
   private:
     TitleBar titleBar_;
     bool taskBarButton_;
+    bool skipsTaskBar_ = false;
 };
 
 }  // namespace

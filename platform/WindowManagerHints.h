@@ -16,8 +16,10 @@ enum class TitleBar {
 // decorations and functions, the window type and, if asked, no task-bar button. Qt's own
 // hints leave every button to the manager and ask for a task-bar button through the window
 // type alone, which several managers ignore. The hints are written again before every show,
-// since a manager may drop them from a window that was hidden. Elsewhere (Wayland, offscreen)
-// it does nothing.
+// since a manager may drop them from a window that was hidden. Where the desktop has no task
+// bar and its window switcher leaves out windows without a button (GNOME Shell, Mutter), every
+// window keeps its button, so that the switcher finds it. Elsewhere (Wayland, offscreen) it
+// does nothing.
 void AskWindowManagerFor(QWidget& window, TitleBar titleBar, bool taskBarButton);
 
 }  // namespace zentrova::platform

@@ -27,6 +27,9 @@ ZENTROVA_PACKAGES=(
     desktop-file-utils appstream lintian dpkg-dev file
     python3-xlib at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi dbus
     openbox fluxbox xfwm4 xterm wmctrl weston xwayland
+    # The window managers of GNOME and KDE, and IceWM, for tests/desktop (GNOME Shell brings
+    # gdbus too): 263 packages beside the rest, about 540 MB installed, 156 MB downloaded.
+    icewm mutter gnome-shell kwin-x11 kwin-style-breeze
 )
 
 zentrova_missing_packages() {

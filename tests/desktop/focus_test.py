@@ -7,7 +7,7 @@ on the window's title bar); the test never activates or focuses a window itself,
 manager and the program alone decide where the keyboard goes. What the buyer typed is read
 back from the printed order form.
 
-    focus_test.py PROGRAM WM [unittest arguments]      WM: openbox, xfwm4 or fluxbox
+    focus_test.py PROGRAM WM [unittest arguments]      WM: a manager of zentrova_desktop.MANAGERS
 """
 
 import decimal

@@ -2,7 +2,8 @@
 """The real program under a real window manager, with an xterm beside it.
 
     window_manager_test.py PROGRAM MANAGER [unittest arguments]
-        MANAGER: openbox, fluxbox, xfwm4 or none
+        MANAGER: a row of BEHAVIOUR (openbox, fluxbox, xfwm4, icewm, mutter, gnome-shell,
+        kwin_x11) or none
 
 Each test starts its own X server and manager (tests/support/zentrova_desktop) and reads what the manager made of
 the program's windows: the actions it offers (_NET_WM_ALLOWED_ACTIONS, which a manager sets
@@ -11,6 +12,7 @@ client areas landed (xwininfo). Keys go through the X server (xdotool) to the wi
 manager gave the keyboard.
 """
 
+import collections
 import os
 import sys
 import time
@@ -22,6 +24,7 @@ import zentrova_desktop as desktop  # noqa: E402
 
 PROGRAM = None
 MANAGER = None
+EXPECTED = None  # the row of BEHAVIOUR
 
 # _MOTIF_WM_HINTS as the program asks: functions and decorations given; move (4), close (32);
 # border (2) and title (8): no system menu, no minimise or maximise box.
@@ -30,17 +33,32 @@ CAPTION_AND_CLOSE = [3, 36, 10, 0, 0]
 
 # Actions no window of the program may be offered.
 NEVER_OFFERED = {"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
-                 "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"}
+                 "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE",
+                 "_NET_WM_ACTION_FULLSCREEN"}
 
-# What each manager does whatever a window asks, as measured on Debian 12: Openbox and xfwm4
-# offer closing to every window (Openbox draws its close box too, xfwm4 draws none); xfwm4
-# moves a window down until its 29-pixel title bar fits on the screen.
-ALWAYS_OFFERS_CLOSE = {"openbox", "xfwm4"}
-MOVES_TO_FIT_ITS_FRAME = {"xfwm4"}
+# What each manager does with the program's windows whatever they ask, as measured on Debian 12
+# (the README shows the same table):
+#   place         the order window's client area on the screen; "fit": moved down until its
+#                 title bar fits on the screen (xfwm4's 29 pixels), the frame's top at 0
+#   offers        actions of NEVER_OFFERED that the manager offers all the same
+#   close_to_all  offers closing to every window (Openbox draws its close box too, xfwm4 none)
+#   alt_f4        its Alt+F4 closes the order window as "&Cancel" does
+#   switcher_only no task bar, and a switcher that leaves out windows without a task-bar
+#                 button: the windows keep their button there
+Manager = collections.namedtuple("Manager", "place offers close_to_all alt_f4 switcher_only")
+BEHAVIOUR = {
+    "openbox": Manager((29, 24), set(), True, True, False),
+    "fluxbox": Manager((29, 24), set(), False, True, False),
+    "xfwm4": Manager("fit", {"_NET_WM_ACTION_FULLSCREEN"}, True, True, False),
+    "icewm": Manager((29, 24), {"_NET_WM_ACTION_FULLSCREEN"}, False, False, False),
+    "mutter": Manager((29, 37), set(), False, False, True),
+    "gnome-shell": Manager((29, 69), set(), False, False, True),
+    "kwin_x11": Manager((29, 37), set(), False, False, False),
+    None: Manager((29, 24), set(), False, False, False),
+}
 
-# Places in the order window's client area: "Credit Card Info!" and the text of Label12.
+# A place in the order window's client area: "Credit Card Info!".
 CREDIT_CARD_INFO = (413 + 73, 340 + 17)
-LABEL12 = (470, 50)  # clear of the service window
 # "&OK" in the service window's client area.
 SERVICE_OK = (365 + 32, 272 + 10)
 
@@ -62,8 +80,9 @@ class WindowManagerTest(unittest.TestCase):
             self.wait_for_keyboard_in(self.order)
 
     def click_caption(self, window):
+        """Half-way down the title bar: Mutter's frame takes the top pixels for resizing."""
         x, y, width, _ = self.desktop.frame_rect(window)
-        self.desktop.click(x + width // 3, y + 5)
+        self.desktop.click(x + width // 3, (y + self.desktop.client_origin(window)[1]) // 2)
 
     def stop_program(self):
         if self.program.poll() is None:
@@ -107,66 +126,123 @@ class WindowManagerTest(unittest.TestCase):
         if not MANAGER:
             return  # nothing offers anything without a manager
         offered = set(self.desktop.atoms(window, "_NET_WM_ALLOWED_ACTIONS"))
-        self.assertFalse(offered & NEVER_OFFERED, "offered: %s" % sorted(offered))
+        self.assertEqual(offered & NEVER_OFFERED, EXPECTED.offers, "offered: %s" % sorted(offered))
         self.assertIn("_NET_WM_ACTION_MOVE", offered)
-        if close or MANAGER in ALWAYS_OFFERS_CLOSE:
+        if close or EXPECTED.close_to_all:
             self.assertIn("_NET_WM_ACTION_CLOSE", offered)
         else:
             self.assertNotIn("_NET_WM_ACTION_CLOSE", offered)
 
     # --- frames ---------------------------------------------------------------------------
 
+    def assert_task_bar_button(self, window, box=False):
+        """No task-bar button, but where the switcher would then leave the window out. A box
+        never has one: where the window does, the manager leaves it out of the task bar and
+        switcher itself, as it stands over that window."""
+        states = self.desktop.atoms(window, "_NET_WM_STATE")
+        if EXPECTED.switcher_only and not box:
+            self.assertNotIn("_NET_WM_STATE_SKIP_TASKBAR", states)
+        else:
+            self.assertIn("_NET_WM_STATE_SKIP_TASKBAR", states)
+
     def test_order_window_has_a_caption_only_and_no_task_bar_button(self):
         self.wait_until_framed(self.order)
         self.assert_offers(self.order, close=False)
-        self.assertIn("_NET_WM_STATE_SKIP_TASKBAR",
-                      self.desktop.atoms(self.order, "_NET_WM_STATE"))
+        self.assert_task_bar_button(self.order)
         self.assertEqual(self.desktop.cardinals(self.order, "_MOTIF_WM_HINTS"), CAPTION_ONLY)
 
     def test_order_window_client_area_is_at_its_place(self):
         self.wait_until_framed(self.order)
         x, y = self.desktop.client_origin(self.order)
-        if MANAGER in MOVES_TO_FIT_ITS_FRAME:
+        if EXPECTED.place == "fit":
             # Moved down only as far as its title bar needs: the frame's top at the screen's.
             frame = self.desktop.frame_rect(self.order)
             self.assertEqual(x, 29)
             self.assertEqual(frame[1], 0)
             self.assertGreater(y, 24)
         else:
-            self.assertEqual((x, y), (29, 24))
+            self.assertEqual((x, y), EXPECTED.place)
 
     def test_service_window_has_a_caption_and_close_box_and_no_task_bar_button(self):
         service = self.open_service_window()
         self.wait_until_framed(service)
         self.assert_offers(service, close=True)
-        self.assertIn("_NET_WM_STATE_SKIP_TASKBAR", self.desktop.atoms(service, "_NET_WM_STATE"))
+        self.assert_task_bar_button(service)
         self.assertEqual(self.desktop.cardinals(service, "_MOTIF_WM_HINTS"), CAPTION_AND_CLOSE)
         self.assertEqual(self.desktop.client_origin(service), (108, 129))
 
-    def test_service_window_shown_again_keeps_its_frame_and_no_task_bar_button(self):
-        # A manager drops the states of a window that is hidden; the window asks again.
-        service = self.open_service_window()
-        self.desktop.click(108 + SERVICE_OK[0], 129 + SERVICE_OK[1])
-        self.desktop.wait_until("\"&OK\" to hide the service window",
-                                lambda: not self.desktop.find_window("Palvarin"))
-        self.assertEqual(self.open_service_window(), service)
-        self.wait_until_framed(service)
-        self.assert_offers(service, close=True)
-        self.assertIn("_NET_WM_STATE_SKIP_TASKBAR", self.desktop.atoms(service, "_NET_WM_STATE"))
-        self.assertEqual(self.desktop.client_origin(service), (108, 129))
+    def test_service_window_shown_five_times_keeps_its_place_frame_and_no_task_bar_button(self):
+        # A manager drops the states of a window that is hidden; the window asks again. Qt asks
+        # for the place it last knew, which some managers report as the frame's.
+        places = []
+        for _ in range(5):
+            service = self.open_service_window()
+            self.wait_until_framed(service)
+            self.assert_offers(service, close=True)
+            self.assert_task_bar_button(service)
+            places.append(self.desktop.client_origin(service))
+            self.desktop.click(108 + SERVICE_OK[0], 129 + SERVICE_OK[1])
+            self.desktop.wait_until("\"&OK\" to hide the service window",
+                                    lambda: not self.desktop.find_window("Palvarin"))
+            self.wait_for_keyboard_in(self.order)
+        self.assertEqual(places, [(108, 129)] * 5)
 
-    def test_question_boxes_cannot_be_minimised_or_maximised(self):
+    def leave_the_number_of_copies(self):
         for _ in range(13):  # Company to Text1
             self.desktop.key("Tab")
         self.desktop.type_text("3")
         self.desktop.key("Tab")
+
+    def test_question_boxes_cannot_be_minimised_or_maximised(self):
+        self.leave_the_number_of_copies()
         for title in ("Sales Tax", "Shipping"):
             box = self.desktop.wait_for_window(title)
             self.wait_for_keyboard_in(box)
             self.wait_until_framed(box)
             self.assert_offers(box, close=True)
+            self.assert_task_bar_button(box, box=True)
             self.assertEqual(self.desktop.cardinals(box, "_MOTIF_WM_HINTS"), CAPTION_AND_CLOSE)
+            self.assertEqual(self.desktop.cardinals(box, "WM_TRANSIENT_FOR"), [self.order])
             self.desktop.key("Return")
+
+    def wait_until_manager_took_requests(self, window):
+        """A manager takes requests in turn: once it has taken one more that every manager here
+        grants (to keep the window above others), it has taken those sent before."""
+        self.desktop.tool(["wmctrl", "-i", "-r", hex(window), "-b", "add,above"])
+        self.desktop.wait_until("the manager to take the requests", lambda: (
+            "_NET_WM_STATE_ABOVE" in self.desktop.atoms(window, "_NET_WM_STATE")))
+
+    def test_a_question_minimised_anyway_comes_back_with_the_order_window(self):
+        self.require_manager()
+        self.leave_the_number_of_copies()
+        box = self.desktop.wait_for_window("Sales Tax")
+        self.wait_for_keyboard_in(box)
+        self.wait_until_framed(box)
+        # As a task bar's button, a pager or another program asks (KWin minimises the order
+        # window with it).
+        self.desktop.tool(["xdotool", "windowminimize", str(box)])
+        self.wait_until_manager_took_requests(box)
+        self.desktop.wait_until("the question back", lambda: (
+            self.desktop.find_window("Sales Tax") == box
+            and self.desktop.find_window("Order Form") == self.order))
+        self.wait_for_keyboard_in(box)
+        self.desktop.key("Return")
+        self.desktop.wait_for_window("Shipping")
+
+    def test_fullscreen_and_maximised_are_undone(self):
+        self.require_manager()
+        self.wait_until_framed(self.order)
+        place = self.desktop.client_origin(self.order)
+        for state in ("fullscreen", "maximized_vert,maximized_horz"):
+            with self.subTest(state):
+                # As the manager's own key (IceWM's Alt+F11) or another program asks.
+                self.desktop.tool(["wmctrl", "-i", "-r", hex(self.order), "-b", "add," + state])
+                self.wait_until_manager_took_requests(self.order)
+                self.desktop.wait_until("the window back in its place and size", lambda: (
+                    self.desktop.reader.geometry(self.order) == place + (561, 420)
+                    and not {"_NET_WM_STATE_FULLSCREEN", "_NET_WM_STATE_MAXIMIZED_VERT",
+                             "_NET_WM_STATE_MAXIMIZED_HORZ"}
+                    & set(self.desktop.atoms(self.order, "_NET_WM_STATE"))))
 
     # --- the manager's close request ------------------------------------------------------
 
@@ -174,10 +250,22 @@ class WindowManagerTest(unittest.TestCase):
         if not MANAGER:
             self.skipTest("without a window manager nothing sends a close request")
 
-    def test_alt_f4_on_the_order_window_ends_the_program_as_cancel_does(self):
-        self.require_manager()
+    def press_alt_f4_on_the_order_window(self):
+        """The manager's close on the order window: it closes it as "&Cancel" does where
+        the manager sends the request whatever the window offers; elsewhere nothing happens,
+        and Esc closes it."""
         self.wait_for_manager_focus_on(self.order)
         self.desktop.key("alt+F4")
+        if not EXPECTED.alt_f4:
+            self.wait_until_manager_took_requests(self.order)
+            self.assertEqual(self.desktop.find_window("Order Form"), self.order)
+            self.assertIsNone(self.program.poll(), "Alt+F4 ended the program")
+            self.wait_for_keyboard_in(self.order)
+            self.desktop.key("Escape")
+
+    def test_alt_f4_on_the_order_window_ends_the_program_as_cancel_does(self):
+        self.require_manager()
+        self.press_alt_f4_on_the_order_window()
         self.expect_program_ends()
 
     def test_alt_f4_in_the_number_of_copies_asks_nothing_as_esc_does(self):
@@ -185,23 +273,22 @@ class WindowManagerTest(unittest.TestCase):
         for _ in range(13):
             self.desktop.key("Tab")
         self.desktop.type_text("3")
-        self.wait_for_manager_focus_on(self.order)
-        self.desktop.key("alt+F4")
+        self.press_alt_f4_on_the_order_window()
         self.expect_program_ends()
         self.assertIsNone(self.desktop.find_window("Sales Tax"))
 
     def test_alt_f4_on_the_order_window_leaves_a_shown_service_window(self):
         self.require_manager()
         service = self.open_service_window()
-        x, y = self.desktop.client_origin(self.order)
-        self.desktop.click(x + LABEL12[0], y + LABEL12[1])  # the manager gives it the keyboard
-        self.wait_for_manager_focus_on(self.order)
-        self.desktop.key("alt+F4")
+        # Back to the order window as a task bar or pager asks: Mutter takes no first click on
+        # it while another window of the program has the keyboard (a second one it takes).
+        self.desktop.tool(["wmctrl", "-i", "-a", hex(self.order)])
+        self.press_alt_f4_on_the_order_window()
         self.desktop.wait_until("the order window to close",
                                 lambda: not self.desktop.find_window("Order Form"))
         self.assertIsNone(self.program.poll(), "the program ended with a window shown")
         self.assertEqual(self.desktop.find_window("Palvarin"), service)
-        # Its own close request (Alt+F4 there too) then ends the program.
+        # Its own close request (Alt+F4 there too: every manager offers it) ends the program.
         self.click_caption(service)
         self.wait_for_manager_focus_on(service)
         self.desktop.key("alt+F4")
@@ -213,18 +300,18 @@ class WindowManagerTest(unittest.TestCase):
         self.require_manager()
         # As a pager or another program asks; some managers do it whatever the hints say.
         self.desktop.tool(["xdotool", "windowminimize", str(self.order)])
-        time.sleep(0.5)
+        self.wait_until_manager_took_requests(self.order)
         if self.desktop.find_window("Order Form"):  # the manager refused
-            self.assertIn("_NET_WM_STATE_SKIP_TASKBAR",
-                          self.desktop.atoms(self.order, "_NET_WM_STATE"))
+            self.assert_task_bar_button(self.order)
             return
         self.desktop.wait_until("a task-bar button for the minimised window", lambda: (
             "_NET_WM_STATE_SKIP_TASKBAR" not in self.desktop.atoms(self.order, "_NET_WM_STATE")))
         self.desktop.watch_properties(self.order)
         self.desktop.tool(["wmctrl", "-i", "-a", hex(self.order)])
         self.desktop.wait_until("the window back", lambda: self.desktop.find_window("Order Form"))
-        self.desktop.wait_until("its task-bar button gone again", lambda: (
-            "_NET_WM_STATE_SKIP_TASKBAR" in self.desktop.atoms(self.order, "_NET_WM_STATE")))
+        if not EXPECTED.switcher_only:
+            self.desktop.wait_until("its task-bar button gone again", lambda: (
+                "_NET_WM_STATE_SKIP_TASKBAR" in self.desktop.atoms(self.order, "_NET_WM_STATE")))
         # The window came back managed: its hints stand. Written again, xfwm4 takes the window
         # type as no task-bar button without saying so and ignores the request to drop it, so
         # that the button stays whenever the manager has published the state before.
@@ -236,4 +323,5 @@ class WindowManagerTest(unittest.TestCase):
 if __name__ == "__main__":
     PROGRAM = sys.argv[1]
     MANAGER = None if sys.argv[2] == "none" else sys.argv[2]
+    EXPECTED = BEHAVIOUR[MANAGER]
     unittest.main(argv=[sys.argv[0]] + sys.argv[3:])

@@ -120,7 +120,7 @@ void ServiceInfoWindowTest::windowIsAFixedToolWindowWithACloseBoxOnly() {
     // A tool window: narrow title bar, no task-bar button. Qt gives a close box the system menu
     // that goes with it.
     QCOMPARE(FrameOf(*window_),
-             QStringLiteral("tool window, title bar, system menu, close box, fixed at 444 x 296"));
+             QStringLiteral("plain window, title bar, system menu, close box, fixed at 444 x 296"));
     QVERIFY(!window_->isModal());
 }
 

@@ -9,8 +9,9 @@ namespace zentrova::testing {
 
 // What a shown top-level window asks of the window manager, in words: the type and title-bar
 // buttons its platform window (the QWindow the toolkit hands to X11 or Wayland) carries, and the
-// sizes that platform window allows. For example "tool window, title bar, close box, fixed at
-// 444 x 296".
+// sizes that platform window allows. For example "plain window, title bar, close box, fixed at
+// 444 x 296". A fixed tool window is a plain window to the toolkit: its tool-window frame is
+// asked of an X11 manager by the window type that the program writes itself (tests/desktop).
 inline QString FrameOf(const QWidget& window) {
     const QWindow* platform = window.windowHandle();
     if (platform == nullptr || !platform->isVisible()) {
@@ -18,8 +19,10 @@ inline QString FrameOf(const QWidget& window) {
     }
     const Qt::WindowFlags flags = platform->flags();
     QStringList frame;
-    frame << ((flags & Qt::WindowType_Mask) == Qt::Tool ? QStringLiteral("tool window")
-                                                        : QStringLiteral("not a tool window"));
+    const Qt::WindowFlags type = flags & Qt::WindowType_Mask;
+    frame << (type == Qt::Window ? QStringLiteral("plain window")
+              : type == Qt::Tool ? QStringLiteral("tool window")
+                                 : QStringLiteral("another window type"));
     const std::pair<Qt::WindowType, const char*> parts[] = {
         {Qt::WindowTitleHint, "title bar"},
         {Qt::WindowSystemMenuHint, "system menu"},

@@ -181,7 +181,7 @@ void OrderWindowLayoutTest::everyControlIsThereOfItsKindInItsContainer() {
 void OrderWindowLayoutTest::windowIsAFixedToolWindowAtItsPlace() {
     QCOMPARE(window_->objectName(), QStringLiteral("Order"));
     QCOMPARE(window_->windowTitle(), QStringLiteral("Order Form"));
-    QCOMPARE(FrameOf(*window_), QStringLiteral("tool window, title bar, fixed at 561 x 420"));
+    QCOMPARE(FrameOf(*window_), QStringLiteral("plain window, title bar, fixed at 561 x 420"));
     QCOMPARE(window_->geometry(), QRect(29, 24, 561, 420));
     QCOMPARE(window_->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
     QVERIFY(window_->font().bold());

@@ -225,7 +225,7 @@ void QtServicesTest::fixedToolWindowAsksForATitleBarOnlyAndKeepsItsSize() {
     zentrova::platform::MakeFixedToolWindow(window, QRect(29, 24, 561, 420));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(FrameOf(window), QStringLiteral("tool window, title bar, fixed at 561 x 420"));
+    QCOMPARE(FrameOf(window), QStringLiteral("plain window, title bar, fixed at 561 x 420"));
     QCOMPARE(window.windowHandle()->geometry(), QRect(29, 24, 561, 420));
 
     window.resize(700, 500);

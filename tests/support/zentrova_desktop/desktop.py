@@ -186,7 +186,12 @@ class Session:
         self._input(["xdotool", "type", "--delay", "20", text])
 
     def click(self, x, y, button=1):
-        self._input(["xdotool", "mousemove", "--sync", str(x), str(y), "click", str(button)])
+        rest = managers.MANAGERS[self.wm].pointer_rest if self.wm in managers.MANAGERS else 0
+        if rest:
+            self._input(["xdotool", "mousemove", "--sync", str(x), str(y), "sleep", str(rest),
+                         "click", str(button)])
+        else:
+            self._input(["xdotool", "mousemove", "--sync", str(x), str(y), "click", str(button)])
 
     def screenshot(self, path, window=None):
         """The whole screen, or one window with the frame its manager drew around it."""
@@ -242,6 +247,8 @@ class Desktop(Session):
                            STARTUP_SECONDS)
         self.wm = name
         self.wm_name = self.reader.title(check)
+        if entry.settle:
+            entry.settle(environment)
 
     def _start_xterm(self):
         # At the right of the screen, clear of the program's windows.
