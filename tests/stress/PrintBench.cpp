@@ -141,11 +141,14 @@ int main(int argc, char* argv[]) {
     for (int run = 0; run < kWarmUp + runs; ++run) {
         const bool counted = run >= kWarmUp;
         if (counted) {
+            // Each fresh process's job is finished before the next print starts (not timed).
             const std::optional<double> fresh = FreshProcessPrint({QStringLiteral("program")});
+            if (!fresh) return Fail("the first Print of a fresh program failed");
+            WaitUntilFinished(server, NewestJobId(server));
             const std::optional<double> freshFloor =
                 FreshProcessPrint({QStringLiteral("floor"), form.fileName()});
-            if (!fresh) return Fail("the first Print of a fresh program failed");
             if (!freshFloor) return Fail("the first libcups job of a fresh process failed");
+            WaitUntilFinished(server, NewestJobId(server));
             first.ours.push_back(*fresh);
             first.reference.push_back(*freshFloor);
         }
