@@ -26,6 +26,9 @@ ZENTROVA_PACKAGES=(
     locales-all clang libclang-rt-14-dev clang-format clang-tidy git python3
     desktop-file-utils appstream lintian dpkg-dev file
     python3-xlib at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi dbus
+    # The screen reader the Orca test listens to, speaking through speech-dispatcher's dummy
+    # module (in the package itself).
+    orca speech-dispatcher
     openbox fluxbox xfwm4 xterm wmctrl weston xwayland
     # The window managers of GNOME and KDE, and IceWM, for tests/desktop (GNOME Shell brings
     # gdbus too): 263 packages beside the rest, about 540 MB installed, 156 MB downloaded.

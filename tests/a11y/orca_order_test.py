@@ -1,0 +1,336 @@
+#!/usr/bin/python3
+"""A blind buyer's order, heard through Orca.
+
+The real program and Debian's Orca 43 run on a desktop of the test's own (Xvfb, Openbox, a
+session bus with the accessibility bus on it, a private home), with speech-dispatcher speaking
+through its dummy output module. Orca writes everything it speaks to its debug log as
+"SPEECH OUTPUT: '...'": that log is the record of what the buyer hears. The keys go through the
+X server as the buyer presses them (xdotool); the order prints to a private print server.
+
+    orca_order_test.py PROGRAM [unittest arguments]
+
+Debian packages: orca, speech-dispatcher, at-spi2-core, and those of tests/support's
+zentrova_desktop. Run it with Debian's /usr/bin/python3.
+"""
+
+import decimal
+import os
+import re
+import shutil
+import sys
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
+                                "support"))
+import zentrova_desktop as zd  # noqa: E402
+
+PROGRAM = None  # the program under test, from the command line
+
+# The build's texts and prices as it was configured with them (the test's environment, set by
+# CMake).
+UNIT_PRICE = decimal.Decimal(os.environ.get("ZENTROVA_UNIT_PRICE", "0"))
+SOURCE_CODE_PRICE = decimal.Decimal(os.environ.get("ZENTROVA_SOURCE_CODE_PRICE", "25"))
+SALES_TAX_PERCENT = decimal.Decimal(os.environ.get("ZENTROVA_SALES_TAX_PERCENT", "8"))
+WEB_ADDRESS = os.environ.get("ZENTROVA_SERVICE_WEB_ADDRESS", "www.palvarin.example.com")
+COPYRIGHT = os.environ.get("ZENTROVA_COPYRIGHT_NOTICE", "Copyright")
+CENT = decimal.Decimal("0.01")
+
+COPIES = 3
+PRICE = COPIES * UNIT_PRICE
+TAX = (PRICE * SALES_TAX_PERCENT / 100).quantize(CENT, decimal.ROUND_HALF_UP)
+TOTAL = PRICE + TAX + SOURCE_CODE_PRICE  # Yes to New York, Yes to the source code
+
+SPEECH_SECONDS = 20  # for Orca to speak after a key (it is slow on a loaded machine)
+
+
+def dollars(amount):
+    return "${:,.2f}".format(amount)
+
+
+def plain(amount):
+    return "{:,.2f}".format(amount)
+
+
+# What Orca 43 speaks of Qt 6.4's controls: a text box as its name and "text", a radio button
+# as its caption and "not selected radio button", a button as its caption and "push button", a
+# question box as "alert", its title and its text.
+def field(name):
+    return name + " text."
+
+
+def echo(character):
+    """Orca's key echo of a typed character, the whole utterance."""
+    return Exactly(character + " ")
+
+
+class Exactly(str):
+    """Words that must be a whole utterance, not a part of one."""
+
+
+# The keyboard-only order, step by step: what the buyer does, and what they must hear then, in
+# that order (Orca says more between: key names, selections, the groups it enters).
+ORDER = [
+    ("the program starts", [], ["Order Form frame.", field("Company")]),
+    ("types the company", ["type", "Blind Buyer Ltd"], [echo("d")]),
+    ("Tab", ["key", "Tab"], [field("First Name")]),
+    ("types the first name", ["type", "Ann"], [echo("n")]),
+    ("Tab", ["key", "Tab"], [field("Last Name")]),
+    ("types the last name", ["type", "Smith"], [echo("h")]),
+    ("Tab", ["key", "Tab"],
+     [field("Compuserve, AOL, Internet, or MCI Mail Address (If Member)")]),
+    ("Tab", ["key", "Tab"], [field("Address")]),
+    ("Tab", ["key", "Tab"], [field("City")]),
+    ("Tab", ["key", "Tab"], [field("State/Country")]),
+    ("Tab", ["key", "Tab"], [field("Zip")]),
+    ("Tab", ["key", "Tab"], [field("Day Phone With Area Code")]),
+    ("Tab", ["key", "Tab"], [field("Fax Phone With Area Code")]),
+    ("Tab", ["key", "Tab"], ["Delivery As: panel.", "3.5.", "not selected radio button"]),
+    ("Tab", ["key", "Tab"], ["5.25.", "not selected radio button"]),
+    ("Tab", ["key", "Tab"], ["Internet E-Mail ", "not selected radio button"]),
+    ("space", ["key", "space"], ["selected"]),
+    ("Tab", ["key", "Tab"], [field("Number  Of Copies")]),
+    ("types the copies", ["type", str(COPIES)], [echo(str(COPIES))]),
+    ("Tab leaves the copies", ["key", "Tab"],
+     ["alert Sales Tax.", "Do You Live In New York.", "Yes push button."]),
+    ("Enter: Yes", ["key", "Return"],
+     ["alert Shipping.", "Would you like to purchase the Source Code?", "Yes push button."]),
+    # No key is pressed after this one until the amounts have been heard.
+    ("Enter: Yes", ["key", "Return"],
+     ["Order Form frame.", "Check.",
+      "notification Number Of Copies %d %s. New YorkSales Tax %s. Source Code: %s. Total %s."
+      % (COPIES, dollars(PRICE), plain(TAX), plain(SOURCE_CODE_PRICE), dollars(TOTAL))]),
+    ("Tab", ["key", "Tab"], ["Other.", "not selected radio button"]),
+    ("Tab", ["key", "Tab"], ["VISA.", "not selected radio button"]),
+    ("space", ["key", "space"], ["selected"]),
+    ("Tab", ["key", "Tab"], [field("Name As It Appears On Credit Card")]),
+    ("types the name on the card", ["type", "Ann Smith"], [echo("h")]),
+    ("Tab", ["key", "Tab"], [field("Credit Card Number")]),
+    ("types the card number", ["type", "4111111111111111"], [echo("1")]),
+    ("Tab", ["key", "Tab"], [field("Card Expiration")]),
+    ("types the expiry date", ["type", "12/29"], [echo("9")]),
+    ("Enter prints", ["key", "Return"], ["Close push button.", "THANKS for your Order!"]),
+]
+
+# Every text and amount the order window shows once the amounts are there, as flat review must
+# read them somewhere from the top line to the bottom one.
+WINDOW_TEXTS = [
+    "Company", "First Name", "Last Name",
+    "Compuserve, AOL, Internet, or MCI Mail Address (If Member)", "Address", "City",
+    "State/Country", "Zip", "Day Phone With Area Code", "Fax Phone With Area Code",
+    "3.5", "5.25", "Internet E-Mail", "Number  Of Copies", str(COPIES), dollars(PRICE),
+    "New YorkSales Tax", plain(TAX), "Source Code:", plain(SOURCE_CODE_PRICE),
+    "Check", "Other", "VISA", "MasterCard", "No C.O.D. Orders", "Total", dollars(TOTAL),
+    "Name As It Appears On Credit Card", "Credit Card Number", "Card Expiration",
+    "For Credit Card orders, Visit " + WEB_ADDRESS, "Comments, Suggestions, Bugs?",
+    "VISA, MasterCard, American Express Cards, Discover", "Print", "Cancel", COPYRIGHT,
+    "Zentrova! is pure source code",
+    ".See how it works! Fill out the form and order the source codes today at only",
+    "Need Someone to handle your Credit Card Orders CHEAP???! Click the button below!",
+    "Credit Card Info!", "Exit",
+]
+
+# Orca's debug log, at the level that records speech, written a line at a time so that the
+# test reads what was spoken as soon as it is spoken.
+ORCA_CUSTOMIZATIONS = """import orca.debug
+orca.debug.debugLevel = orca.debug.LEVEL_INFO
+orca.debug.debugFile = open(%r, "a", buffering=1)
+"""
+
+# speech-dispatcher's dummy module, whose sound goes nowhere (ALSA's null device).
+SPEECHD_CONF = """AudioOutputMethod "alsa"
+AudioALSADevice "null"
+AddModule "dummy" "sd_dummy" ""
+DefaultModule dummy
+"""
+
+# Debian's /usr/bin/orca as it is, but for its check that no other Orca runs: it refuses to start
+# while any Orca of the same user runs anywhere on the machine (pgrep -u), and with --replace
+# kills them all. Here only an Orca on this test's own display counts.
+ORCA_LAUNCHER = """import os, sys
+ORCA = "/usr/bin/orca"
+program = {"__name__": "orca_launcher", "__file__": ORCA}
+exec(compile(open(ORCA).read(), ORCA, "exec"), program)
+every_orca = program["otherOrcas"]
+
+def on_this_display(pid):
+    try:
+        with open("/proc/%d/environ" % pid, "rb") as environ:
+            names = environ.read().split(b"\\0")
+    except OSError:
+        return False
+    return ("DISPLAY=" + os.environ["DISPLAY"]).encode() in names
+
+program["otherOrcas"] = lambda: [pid for pid in every_orca() if on_this_display(pid)]
+sys.argv = [ORCA] + sys.argv[1:]
+sys.exit(program["main"]())
+"""
+
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(\[?\{.*\}\]?| .*)?$")
+
+
+def matches(wanted, utterance):
+    return utterance == wanted if isinstance(wanted, Exactly) else wanted in utterance
+
+
+class Orca:
+    """Orca on a desktop, with its debug log as the record of what it speaks."""
+
+    def __init__(self, desk):
+        self.desk = desk
+        prefs = os.path.join(desk.home, "orca")
+        os.makedirs(prefs)
+        self.log_path = os.path.join(desk.folder.name, "orca-debug.log")
+        with open(os.path.join(prefs, "orca-customizations.py"), "w") as out:
+            out.write(ORCA_CUSTOMIZATIONS % self.log_path)
+        speechd = os.path.join(desk.home, ".config", "speech-dispatcher")
+        os.makedirs(speechd)
+        with open(os.path.join(speechd, "speechd.conf"), "w") as out:
+            out.write(SPEECHD_CONF)
+        launcher = os.path.join(desk.folder.name, "orca-launcher.py")
+        with open(launcher, "w") as out:
+            out.write(ORCA_LAUNCHER)
+        desk.spawn(["/usr/bin/python3", launcher, "-u", prefs], desk.program_environment())
+        self.wait_for("Orca to start", 0, ["Screen reader on."], zd.STARTUP_SECONDS)
+
+    def said(self):
+        """Every utterance so far, in order."""
+        try:
+            with open(self.log_path, errors="replace") as log:
+                lines = log.read().splitlines()
+        except FileNotFoundError:
+            return []
+        found = (SPOKEN.search(line) for line in lines)
+        return [match.group(1) for match in found if match]
+
+    def mark(self):
+        return len(self.said())
+
+    def since(self, mark):
+        return self.said()[mark:]
+
+    def wait_for(self, what, mark, words, seconds=SPEECH_SECONDS):
+        """Waits until the utterances since mark hold each of words, in that order (each the
+        whole of an utterance or a part of one); what was said since mark."""
+        def heard():
+            said = self.since(mark)
+            at = 0
+            for wanted in words:
+                while at < len(said) and not matches(wanted, said[at]):
+                    at += 1
+                if at == len(said):
+                    return None
+                at += 1
+            return said
+        try:
+            return zd.wait_until(what, heard, seconds)
+        except AssertionError:
+            raise AssertionError("%s: wanted to hear %r in order, heard %r"
+                                 % (what, words, self.since(mark))) from None
+
+    def keep_log(self, name):
+        """A copy beside the test, for a failure's reader."""
+        if os.path.exists(self.log_path):
+            shutil.copy(self.log_path, name)
+
+
+class HeardThroughOrca(unittest.TestCase):
+    """Each test runs a desktop, Orca and the program of its own."""
+
+    def setUp(self):
+        self.log = "orca_order_test.%s.log" % self._testMethodName
+        self.desk = zd.Desktop("openbox", xterm=False, accessibility=True,
+                               log_path=os.path.abspath(self.log + ".desktop"))
+        self.addCleanup(self.desk.__exit__, None, None, None)
+        self.orca = Orca(self.desk)
+        self.addCleanup(self.orca.keep_log, self.log)
+
+    def start_program(self, printer_environment):
+        mark = self.orca.mark()
+        self.program = self.desk.start([PROGRAM], env=printer_environment)
+        self.desk.wait_for_window("Order Form")
+        return mark
+
+    def do(self, action):
+        if action and action[0] == "key":
+            self.desk.key(*action[1:])
+        elif action and action[0] == "type":
+            self.desk.type_text(action[1])
+
+    def run_steps(self, steps, mark):
+        """Each step's action, then what must be heard before the next; the first step's
+        words are waited for from mark."""
+        for what, action, words in steps:
+            if action:
+                mark = self.orca.mark()
+                self.do(action)
+            self.orca.wait_for(what, mark, words)
+
+    def reach_the_amounts(self, mark):
+        """The shortest way to the amounts: Tab to the number of copies, the copies, Yes and
+        Yes."""
+        to_copies = [("Tab", ["key"] + ["Tab"] * 13, [field("Number  Of Copies")])]
+        questions = [step for step in ORDER if step[0] == "types the copies"]
+        questions = ORDER[ORDER.index(questions[0]):][:4]
+        self.run_steps([ORDER[0]] + to_copies + questions, mark)
+
+    def test_a_keyboard_only_order_is_heard_from_the_first_key_to_the_thanks(self):
+        with zd.PrintServer() as printer:
+            mark = self.start_program(printer.environment())
+            self.run_steps(ORDER, mark)
+            zd.wait_until("the printed order form", lambda: printer.documents())
+            with open(printer.documents()[0], errors="replace") as document:
+                form = document.read()
+        for typed in ["Blind Buyer Ltd", "Ann", "Smith", "Ann Smith", "4111111111111111",
+                      "12/29", dollars(TOTAL)]:
+            self.assertIn(typed, form)
+        # Qt's screen-reader bridge kept its key timeouts off the buyer's terminal.
+        self.assertNotIn("keyEventError", self.desk.log_text())
+
+    def test_flat_review_reads_every_text_and_amount_of_the_window(self):
+        with zd.PrintServer() as printer:
+            self.reach_the_amounts(self.start_program(printer.environment()))
+            # The bottom line first, to know where the review ends; then from the top down.
+            mark = self.orca.mark()
+            self.desk.key("Insert+KP_Page_Up")
+            last = self.orca.wait_for("the bottom line", mark, [""])[-1]
+            mark = self.orca.mark()
+            self.desk.key("Insert+KP_Home")
+            lines = [self.orca.wait_for("the top line", mark, [""])[-1]]
+            while lines[-1] != last:
+                self.assertLess(len(lines), 60, "flat review never reached " + repr(last))
+                mark = self.orca.mark()
+                self.desk.key("KP_Page_Up")
+                lines.append(self.orca.wait_for("the next line after %r" % lines[-1], mark,
+                                                [""])[-1])
+        review = "\n".join(" ".join(line.split()) for line in lines)
+        for text in WINDOW_TEXTS:
+            with self.subTest(text=text):
+                self.assertIn(" ".join(text.split()), review)
+
+    def test_a_failed_print_is_heard_as_the_failure_box_and_not_thanked(self):
+        # A print server that is not there.
+        nowhere = {"CUPS_SERVER": os.path.join(self.desk.folder.name, "no-cups.sock"),
+                   "CUPS_SERVERROOT": self.desk.folder.name, "LPDEST": None, "PRINTER": None}
+        mark = self.start_program(nowhere)
+        self.orca.wait_for("the program starts", mark, ORDER[0][2])
+        mark = self.orca.mark()
+        self.desk.key("Return")
+        self.orca.wait_for("the failure box", mark,
+                           ["alert Unable To Print, Please Check Your Printer.",
+                            "cannot be reached", "OK push button."])
+        self.desk.key("Return")
+        self.orca.wait_for("the order window again", mark, ["Order Form frame.", "Company"])
+        # Where am I (keypad Enter) answers after anything the print left to say: a thanks
+        # would come before its answer.
+        asked = self.orca.mark()
+        self.desk.key("KP_Enter")
+        self.orca.wait_for("where am I", asked, [field("Company")])
+        said = self.orca.since(mark)
+        self.assertFalse([words for words in said if "THANKS" in words], said)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    PROGRAM = sys.argv.pop(1)
+    unittest.main()
