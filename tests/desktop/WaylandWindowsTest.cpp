@@ -1,8 +1,10 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
+#include <memory>
 #include <vector>
 
 #include "app/OrderProgram.h"
@@ -33,6 +35,7 @@ class WaylandWindowsTest : public QObject {
     void bothWindowsAppear();
     void everyMessageBoxAppears_data();
     void everyMessageBoxAppears();
+    void aMinimisedQuestionComesBack();
 };
 
 void WaylandWindowsTest::initTestCase() {
@@ -111,3 +114,47 @@ void WaylandWindowsTest::everyMessageBoxAppears() {
 
 QTEST_MAIN(WaylandWindowsTest)
 #include "WaylandWindowsTest.moc"
+
+// Qt 6.4 draws a minimise box on every title bar here, and no compositor tells a program that
+// its window is back: a question minimised there would leave the order window taking no input.
+// It is shown again at once (a new surface, the only way back on Wayland) and still answers.
+void WaylandWindowsTest::aMinimisedQuestionComesBack() {
+    SystemServices services;
+    OrderProgram program(FreeEdition(), services.messageBoxes, services.clock, services.printer);
+    program.Start();
+    QVERIFY(QTest::qWaitForWindowExposed(&program.Window(), 10000));
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() != nullptr, 10000);
+    std::unique_ptr<QSignalSpy> visibility;
+    bool exposedAgain = false;
+    {
+        // "Sales Tax" shows, is minimised, shows again and is answered; then "Shipping".
+        ExpectedDialog expected(
+            [&](QDialog& box) {
+                if (visibility == nullptr) {
+                    QVERIFY(QTest::qWaitForWindowExposed(&box, 10000));
+                    visibility =
+                        std::make_unique<QSignalSpy>(box.windowHandle(), &QWindow::visibleChanged);
+                    // As the minimise box of the title bar that Qt draws does.
+                    box.windowHandle()->setWindowStates(Qt::WindowMinimized);
+                    return;
+                }
+                if (box.windowTitle() == QStringLiteral("Sales Tax")) {
+                    exposedAgain = QTest::qWaitForWindowExposed(&box, 10000);
+                }
+                ExpectedDialog::Type(Qt::Key_Return)(box);
+            },
+            3);
+        QVERIFY(TabTo(QStringLiteral("Text1")));
+        Type(QStringLiteral("3"));
+        Press(Qt::Key_Tab);
+        QTRY_COMPARE_WITH_TIMEOUT(expected.Appeared(), 3, 20000);
+        QStringList seen;
+        for (const ExpectedDialog::Seen& dialog : expected.Dialogs()) {
+            seen << dialog.title;
+        }
+        QCOMPARE(seen, (QStringList{"Sales Tax", "Sales Tax", "Shipping"}));
+    }
+    QVERIFY(visibility != nullptr);
+    QCOMPARE(visibility->count(), 3);  // hidden, shown again, hidden once answered
+    QVERIFY(exposedAgain);
+}
