@@ -136,8 +136,8 @@ class CupsPrintServiceTest : public QObject {
     void silentServerIsToldWithinItsDeadline();
     void serverStallingPartwayLeavesNothingHalfMade_data();
     void serverStallingPartwayLeavesNothingHalfMade();
-    void serverSilentOnceItHasTheDocumentIsToldWithinTheConfirmDeadline();
-    void serverSilentOnTheJobIsToldWithinTheCreateDeadline();
+    void silentServerIsToldAtTheDeadlineOfItsStep_data();
+    void silentServerIsToldAtTheDeadlineOfItsStep();
     void deadlinesAreTheOnesTheReadmeTells();
     void pdfQueuePrintsTheFormOnOnePage();
 };
@@ -419,30 +419,25 @@ void CupsPrintServiceTest::serverStallingPartwayLeavesNothingHalfMade() {
     QVERIFY(!HasKeptDocument(MainServer(), jobs[0].id));
 }
 
-// The relay passes the whole document on, and stalls at the end of the request body (the last
-// line feed, the end of the chunk and the empty last chunk): the server never answers it.
-void CupsPrintServiceTest::serverSilentOnceItHasTheDocumentIsToldWithinTheConfirmDeadline() {
-    StallingRelay relay(MainServer().socket, "\n\r\n0\r\n\r\n");
-    QVERIFY(relay.Listening());
-    UseServer(relay.Address());
-    const int before = NewestJobId(MainServer());
-    CupsPrintService service;
-    const auto [failure, reason, took] = SendVisaOrderTimed(service);
-
-    QVERIFY(relay.Stalled());
-    QCOMPARE(reason, PrintFailureReason::NotAnswering);
-    QVERIFY2(took >= kConfirmMs - 100, qPrintable(QString::number(took)));
-    QVERIFY2(took < kConfirmMs + kLateByAtMostMs, qPrintable(QString::number(took)));
-    // The job it had made is cancelled on a new connection, which passes.
-    const std::vector<JobRecord> jobs = JobsAfter(MainServer(), before);
-    QCOMPARE(jobs.size(), size_t(1));
-    QCOMPARE(FindJob(MainServer(), jobs[0].id).state, int(IPP_JSTATE_CANCELED));
-    QVERIFY(!failure.isEmpty());
+// A server that falls silent at one step is told when that step's deadline runs out.
+void CupsPrintServiceTest::silentServerIsToldAtTheDeadlineOfItsStep_data() {
+    QTest::addColumn<QByteArray>("marker");  // where the relay stalls
+    QTest::addColumn<qint64>("deadline");
+    QTest::addColumn<bool>("jobMade");  // and then cancelled on a new connection, which passes
+    // The job's title is in the request that creates it.
+    QTest::newRow("creating the job")
+        << QByteArray(CupsPrintService::kJobTitle) << kCreateJobMs << false;
+    // The whole document has passed; the relay stalls at the end of the request body (the last
+    // line feed, the end of the chunk and the empty last chunk), which the server never answers.
+    QTest::newRow("confirming the whole document")
+        << QByteArray("\n\r\n0\r\n\r\n") << kConfirmMs << true;
 }
 
-// The job's title is in the request that creates it: the relay stalls there.
-void CupsPrintServiceTest::serverSilentOnTheJobIsToldWithinTheCreateDeadline() {
-    StallingRelay relay(MainServer().socket, CupsPrintService::kJobTitle);
+void CupsPrintServiceTest::silentServerIsToldAtTheDeadlineOfItsStep() {
+    QFETCH(QByteArray, marker);
+    QFETCH(qint64, deadline);
+    QFETCH(bool, jobMade);
+    StallingRelay relay(MainServer().socket, marker);
     QVERIFY(relay.Listening());
     UseServer(relay.Address());
     const int before = NewestJobId(MainServer());
@@ -451,9 +446,14 @@ void CupsPrintServiceTest::serverSilentOnTheJobIsToldWithinTheCreateDeadline() {
 
     QVERIFY(relay.Stalled());
     QCOMPARE(reason, PrintFailureReason::NotAnswering);
-    QVERIFY2(took >= kCreateJobMs - 100, qPrintable(QString::number(took)));
-    QVERIFY2(took < kCreateJobMs + kLateByAtMostMs, qPrintable(QString::number(took)));
-    QVERIFY(JobsAfter(MainServer(), before).empty());
+    QVERIFY(!failure.isEmpty());
+    QVERIFY2(took >= deadline - 100, qPrintable(QString::number(took)));
+    QVERIFY2(took < deadline + kLateByAtMostMs, qPrintable(QString::number(took)));
+    const std::vector<JobRecord> jobs = JobsAfter(MainServer(), before);
+    QCOMPARE(jobs.size(), size_t(jobMade ? 1 : 0));
+    if (jobMade) {
+        QCOMPARE(FindJob(MainServer(), jobs[0].id).state, int(IPP_JSTATE_CANCELED));
+    }
 }
 
 // Each step's deadline in the code is the one the README's table gives the buyer.
