@@ -154,6 +154,7 @@ class OrderWindowLayoutTest : public QObject, private zentrova::testing::OrderWi
     void everyControlIsReadByWhatItShows();
     void nothingIsDescribedBeyondWhatItShows();
     void theBannerIsReadByItsWords();
+    void theFramesTitlesAreTextsOfTheirOwn();
 };
 
 void OrderWindowLayoutTest::initTestCase() {
@@ -487,6 +488,25 @@ void OrderWindowLayoutTest::nothingIsDescribedBeyondWhatItShows() {
     }
     QCOMPARE(QAccessible::queryAccessibleInterface(window_.get())->text(QAccessible::Name),
              QStringLiteral("Order Form"));
+}
+
+// A frame draws its title itself; flat review reaches it only as a text of its own, at the top
+// of the frame, in front of nothing that takes a click.
+void OrderWindowLayoutTest::theFramesTitlesAreTextsOfTheirOwn() {
+    for (const auto& [frame, title] :
+         {std::pair{"Frame1", "Delivery As:"}, std::pair{"Frame2", "Payment Method"}}) {
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(Find(*window_, frame));
+        QStringList texts;
+        for (int index = 0; index < read->childCount(); ++index) {
+            QAccessibleInterface* child = read->child(index);
+            if (child->role() == QAccessible::StaticText) {
+                texts << child->text(QAccessible::Name);
+                QVERIFY(read->rect().contains(child->rect()));
+                QVERIFY(child->rect().top() - read->rect().top() < child->rect().height());
+            }
+        }
+        QCOMPARE(texts, QStringList{QString::fromLatin1(title)});
+    }
 }
 
 // The banner is drawn, not a label's text: a screen reader reads the words drawn into it.

@@ -9,6 +9,7 @@
 #include "core/Edition.h"
 #include "platform/FixedToolWindow.h"
 #include "ui/controls/ClassicPalette.h"
+#include "ui/controls/FrameCaption.h"
 #include "ui/controls/OptionButton.h"
 #include "ui/controls/PictureBox.h"
 #include "ui/controls/ResourcePicture.h"
@@ -268,11 +269,14 @@ void ApplyTabOrder(const std::vector<ControlRow>& table) {
     }
 }
 
-// The number of copies is named by its label, which a screen reader also knows as its label.
-// Nothing has a description: the window and its controls are read by what they show, the
-// window by its caption.
+// The number of copies is named by its label, which a screen reader also knows as its label;
+// the frames' titles are texts of their own. Nothing has a description: the window and its
+// controls are read by what they show, the window by its caption.
 void ApplyLabels(const OrderControls& c) {
     c.Label5->setBuddy(c.Text1);
+    for (QGroupBox* frame : {c.Frame1, c.Frame2}) {
+        new FrameCaption(*frame);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,42 @@
+#include "ui/controls/FrameCaption.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QGroupBox>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+
+namespace zentrova::ui {
+namespace {
+
+QAccessibleInterface* AsText(const QString& className, QObject* object) {
+    if (className != QLatin1String(FrameCaption::staticMetaObject.className())) {
+        return nullptr;
+    }
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StaticText);
+}
+
+// Where the frame's style draws its title.
+QRect TitlePlace(const QGroupBox& frame) {
+    QStyleOptionGroupBox option;
+    option.initFrom(&frame);
+    option.text = frame.title();
+    option.textAlignment = frame.alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    option.lineWidth = 1;
+    return frame.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel,
+                                         &frame);
+}
+
+}  // namespace
+
+FrameCaption::FrameCaption(QGroupBox& frame) : QWidget(&frame) {
+    QAccessible::installFactory(AsText);  // Qt keeps one entry per factory
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(TitlePlace(frame));
+    setAccessibleName(frame.title().remove(QLatin1Char('&')));
+    show();
+}
+
+}  // namespace zentrova::ui
