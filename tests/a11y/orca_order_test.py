@@ -129,6 +129,15 @@ WINDOW_TEXTS = [
     "Credit Card Info!", "Exit",
 ]
 
+# The texts of the service window above and below its information text, as flat review must
+# read them. (Of the information text itself Orca 43 reads lines of its last section where the
+# first ones are shown, from what Qt 6.4 tells of a QPlainTextEdit's lines; the buyer reads it
+# with the arrow keys, where Orca speaks each line the caret reaches.)
+SERVICE_TEXTS = [
+    "Palvarin",  # the logo, by the name in it
+    "Sign-Up is FREE!!!!!!", "For more information visit our web site!", WEB_ADDRESS, "OK",
+]
+
 # Orca's debug log, at the level that records speech, written a line at a time so that the
 # test reads what was spoken as soon as it is spoken.
 ORCA_CUSTOMIZATIONS = """import orca.debug
@@ -286,26 +295,50 @@ class HeardThroughOrca(unittest.TestCase):
         # Qt's screen-reader bridge kept its key timeouts off the buyer's terminal.
         self.assertNotIn("keyEventError", self.desk.log_text())
 
+    def flat_review(self):
+        """What flat review reads of the active window from the top line to the bottom one:
+        the bottom line first, to know where the review ends, then from the top down, a key
+        each time Orca has said something more (a line may come in more than one utterance)."""
+        mark = self.orca.mark()
+        self.desk.key("Insert+KP_Page_Up")
+        last = self.orca.wait_for("the bottom line", mark, [""])[-1]
+        mark = self.orca.mark()
+        self.desk.key("Insert+KP_Home")
+        said = self.orca.wait_for("the top line", mark, [""])
+        presses = 0
+        while last not in said:
+            self.assertLess(presses, 60, "flat review never reached %r: %r" % (last, said))
+            self.desk.key("KP_Page_Up")
+            presses += 1
+            said = self.orca.wait_for("the line after %r" % said[-1], mark,
+                                      [""] * (len(said) + 1))
+        return "\n".join(" ".join(line.split()) for line in said)
+
     def test_flat_review_reads_every_text_and_amount_of_the_window(self):
         with zd.PrintServer() as printer:
             self.reach_the_amounts(self.start_program(printer.environment()))
-            # The bottom line first, to know where the review ends; then from the top down.
-            mark = self.orca.mark()
-            self.desk.key("Insert+KP_Page_Up")
-            last = self.orca.wait_for("the bottom line", mark, [""])[-1]
-            mark = self.orca.mark()
-            self.desk.key("Insert+KP_Home")
-            lines = [self.orca.wait_for("the top line", mark, [""])[-1]]
-            while lines[-1] != last:
-                self.assertLess(len(lines), 60, "flat review never reached " + repr(last))
-                mark = self.orca.mark()
-                self.desk.key("KP_Page_Up")
-                lines.append(self.orca.wait_for("the next line after %r" % lines[-1], mark,
-                                                [""])[-1])
-        review = "\n".join(" ".join(line.split()) for line in lines)
+            review = self.flat_review()
         for text in WINDOW_TEXTS:
             with self.subTest(text=text):
                 self.assertIn(" ".join(text.split()), review)
+
+    def test_flat_review_reads_every_text_of_the_service_window(self):
+        mark = self.start_program({})
+        self.orca.wait_for("the program starts", mark, ORDER[0][2])
+        # Shift+Tab from Company: "Exit", then "Credit Card Info!", which Enter presses.
+        mark = self.orca.mark()
+        self.desk.key("shift+Tab", "shift+Tab")
+        self.orca.wait_for("the service button", mark, ["Credit Card Info! push button."])
+        mark = self.orca.mark()
+        self.desk.key("Return")
+        # The window, then the focus in its text and the text's first line.
+        self.orca.wait_for("the service window", mark,
+                           ["Palvarin frame.", field("Information about the Palvarin service"),
+                            "Profile."])
+        review = self.flat_review()
+        for text in SERVICE_TEXTS:
+            with self.subTest(text=text):
+                self.assertIn(text, review)
 
     def test_a_failed_print_is_heard_as_the_failure_box_and_not_thanked(self):
         # A print server that is not there.
