@@ -17,6 +17,7 @@ import decimal
 import os
 import re
 import shutil
+import signal
 import sys
 import unittest
 
@@ -177,6 +178,14 @@ sys.exit(program["main"]())
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(\[?\{.*\}\]?| .*)?$")
 
 
+def speech_dispatcher_runs(pid):
+    try:
+        with open("/proc/%d/cmdline" % pid, "rb") as command:
+            return b"speech-dispatcher" in command.read()
+    except OSError:
+        return False
+
+
 def matches(wanted, utterance):
     return utterance == wanted if isinstance(wanted, Exactly) else wanted in utterance
 
@@ -236,6 +245,21 @@ class Orca:
             raise AssertionError("%s: wanted to hear %r in order, heard %r"
                                  % (what, words, self.since(mark))) from None
 
+    def stop(self):
+        """Stops Orca with the desktop, then the speech-dispatcher it started: that one leaves
+        Orca's process group (it is a daemon of its own) and would stay a few seconds more."""
+        pid_file = os.path.join(self.desk.runtime, "speech-dispatcher", "pid",
+                                "speech-dispatcher.pid")
+        try:
+            with open(pid_file) as text:
+                speech = int(text.read().split()[0])
+        except (OSError, ValueError, IndexError):
+            speech = None
+        self.desk.close()
+        if speech is not None and speech_dispatcher_runs(speech):
+            os.kill(speech, signal.SIGTERM)
+            zd.wait_until("speech-dispatcher to end", lambda: not speech_dispatcher_runs(speech))
+
     def keep_log(self, name):
         """A copy beside the test, for a failure's reader."""
         if os.path.exists(self.log_path):
@@ -251,6 +275,7 @@ class HeardThroughOrca(unittest.TestCase):
                                log_path=os.path.abspath(self.log + ".desktop"))
         self.addCleanup(self.desk.__exit__, None, None, None)
         self.orca = Orca(self.desk)
+        self.addCleanup(self.orca.stop)
         self.addCleanup(self.orca.keep_log, self.log)
 
     def start_program(self, printer_environment):
