@@ -244,6 +244,21 @@ class WindowManagerTest(unittest.TestCase):
                              "_NET_WM_STATE_MAXIMIZED_HORZ"}
                     & set(self.desktop.atoms(self.order, "_NET_WM_STATE"))))
 
+    def test_the_switcher_brings_back_a_covered_order_window(self):
+        if not EXPECTED.switcher_only:
+            self.skipTest("the way back is the manager's task bar or window list")
+        x, y, width, height = self.desktop.frame_rect(self.desktop.xterm_window)
+        self.desktop.click(x + width // 2, y + height // 2)
+        self.wait_for_keyboard_in(self.desktop.xterm_window)
+        # The other program covers the whole screen.
+        self.desktop.tool(["wmctrl", "-i", "-r", hex(self.desktop.xterm_window), "-b",
+                           "add,maximized_vert,maximized_horz"])
+        self.desktop.wait_until("the xterm to cover the screen", lambda: (
+            "_NET_WM_STATE_MAXIMIZED_VERT"
+            in self.desktop.atoms(self.desktop.xterm_window, "_NET_WM_STATE")))
+        self.desktop.key("alt+Tab")
+        self.wait_for_keyboard_in(self.order)
+
     # --- the manager's close request ------------------------------------------------------
 
     def require_manager(self):
