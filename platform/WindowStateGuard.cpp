@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "platform/WindowActivation.h"
+
 namespace zentrova::platform {
 namespace {
 
@@ -14,8 +16,10 @@ constexpr Qt::WindowStates kNeverKept = Qt::WindowMaximized | Qt::WindowFullScre
 // Shows a minimised window again. On X11 Qt maps it again when it leaves the minimised state.
 // A Wayland compositor cannot be told that a window is back: the window is hidden and shown,
 // a new surface that the compositor maps. Through QWidget, below QDialog, whose hiding would
-// answer a modal box.
+// answer a modal box. It takes the keyboard only from the program itself, never from another
+// program that the manager gave it to meanwhile.
 void BringBack(QWidget& window) {
+    const bool programHadKeyboard = ProgramHasKeyboard();
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
         window.QWidget::setVisible(false);
         window.QWidget::setVisible(true);
@@ -23,7 +27,9 @@ void BringBack(QWidget& window) {
         window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
     }
     window.raise();
-    window.activateWindow();
+    if (programHadKeyboard) {
+        window.activateWindow();
+    }
 }
 
 // Watches the platform window: its state changes both when the manager changes it (X11) and
