@@ -205,12 +205,20 @@ class WindowManagerTest(unittest.TestCase):
             self.assertEqual(self.desktop.cardinals(box, "WM_TRANSIENT_FOR"), [self.order])
             self.desktop.key("Return")
 
-    def wait_until_manager_took_requests(self, window):
+    def wait_until_manager_took_requests(self):
         """A manager takes requests in turn: once it has taken one more that every manager here
-        grants (to keep the window above others), it has taken those sent before."""
-        self.desktop.tool(["wmctrl", "-i", "-r", hex(window), "-b", "add,above"])
-        self.desktop.wait_until("the manager to take the requests", lambda: (
-            "_NET_WM_STATE_ABOVE" in self.desktop.atoms(window, "_NET_WM_STATE")))
+        grants (to keep a window above others), it has taken those sent before. That one goes to
+        the xterm, which nothing else touches: the program writes the state of its own windows
+        anew as it brings them back, and would drop what the manager wrote there meanwhile."""
+        xterm = self.desktop.xterm_window
+        above = self.is_above(xterm)
+        self.desktop.tool(["wmctrl", "-i", "-r", hex(xterm), "-b",
+                           ("remove" if above else "add") + ",above"])
+        self.desktop.wait_until("the manager to take the requests",
+                                lambda: self.is_above(xterm) != above)
+
+    def is_above(self, window):
+        return "_NET_WM_STATE_ABOVE" in self.desktop.atoms(window, "_NET_WM_STATE")
 
     def test_a_question_minimised_anyway_comes_back_with_the_order_window(self):
         self.require_manager()
@@ -221,7 +229,7 @@ class WindowManagerTest(unittest.TestCase):
         # As a task bar's button, a pager or another program asks (KWin minimises the order
         # window with it).
         self.desktop.tool(["xdotool", "windowminimize", str(box)])
-        self.wait_until_manager_took_requests(box)
+        self.wait_until_manager_took_requests()
         self.desktop.wait_until("the question back", lambda: (
             self.desktop.find_window("Sales Tax") == box
             and self.desktop.find_window("Order Form") == self.order))
@@ -237,7 +245,7 @@ class WindowManagerTest(unittest.TestCase):
             with self.subTest(state):
                 # As the manager's own key (IceWM's Alt+F11) or another program asks.
                 self.desktop.tool(["wmctrl", "-i", "-r", hex(self.order), "-b", "add," + state])
-                self.wait_until_manager_took_requests(self.order)
+                self.wait_until_manager_took_requests()
                 self.desktop.wait_until("the window back in its place and size", lambda: (
                     self.desktop.reader.geometry(self.order) == place + (561, 420)
                     and not {"_NET_WM_STATE_FULLSCREEN", "_NET_WM_STATE_MAXIMIZED_VERT",
@@ -272,7 +280,7 @@ class WindowManagerTest(unittest.TestCase):
         self.wait_for_manager_focus_on(self.order)
         self.desktop.key("alt+F4")
         if not EXPECTED.alt_f4:
-            self.wait_until_manager_took_requests(self.order)
+            self.wait_until_manager_took_requests()
             self.assertEqual(self.desktop.find_window("Order Form"), self.order)
             self.assertIsNone(self.program.poll(), "Alt+F4 ended the program")
             self.wait_for_keyboard_in(self.order)
@@ -315,7 +323,7 @@ class WindowManagerTest(unittest.TestCase):
         self.require_manager()
         # As a pager or another program asks; some managers do it whatever the hints say.
         self.desktop.tool(["xdotool", "windowminimize", str(self.order)])
-        self.wait_until_manager_took_requests(self.order)
+        self.wait_until_manager_took_requests()
         if self.desktop.find_window("Order Form"):  # the manager refused
             self.assert_task_bar_button(self.order)
             return
