@@ -28,6 +28,9 @@ import time
 
 from Xlib import X, display
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "support"))
+from zentrova_desktop import processes, xserver  # noqa: E402  (found through the path above)
+
 # A point inside the client area of the order window and of the reference windows (which share its
 # place and size), away from any control's edge; and the middle of the screen, where GTK centres
 # zenity's window.
@@ -51,27 +54,10 @@ def session_bus_as_the_program_leaves_it():
     return {"DBUS_SESSION_BUS_ADDRESS": "disabled:"}
 
 
-def find_free_display(chosen):
-    if chosen is not None:
-        return chosen
-    for number in range(140, 200):
-        if not os.path.exists(f"/tmp/.X11-unix/X{number}") and not os.path.exists(f"/tmp/.X{number}-lock"):
-            return number
-    raise SystemExit("no free X display number")
-
-
-def start_xvfb(chosen):
-    number = find_free_display(chosen)
-    server = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", "1280x1024x24", "-dpi", "96",
-                               "-br", "-nolisten", "tcp"], stderr=subprocess.DEVNULL)
-    deadline = time.monotonic() + 10
-    while time.monotonic() < deadline:
-        try:
-            return server, f":{number}", display.Display(f":{number}")
-        except Exception:
-            time.sleep(0.05)
-    server.kill()
-    raise SystemExit("Xvfb did not start")
+def start_xvfb(groups):
+    """The tests' own private Xvfb, on a display whose lock file and sockets are all free."""
+    name, _ = xserver.start_xvfb(groups, dict(os.environ))
+    return name, display.Display(name)
 
 
 class Screen:
@@ -174,7 +160,6 @@ def main():
     parser.add_argument("--settle", type=float, default=0.3)
     parser.add_argument("--instructions", action="store_true")
     parser.add_argument("--instruction-runs", type=int, default=3)
-    parser.add_argument("--display", type=int, help="the X display number to use (default: the first free from 140)")
     args = parser.parse_args()
 
     no_bus = session_bus_as_the_program_leaves_it()
@@ -186,7 +171,8 @@ def main():
         "qt_defaults": ([args.qt_defaults], no_bus),
         "zenity": (zenity_form(16), no_bus),
     }
-    server, name, connection = start_xvfb(args.display)
+    groups = processes.ProcessGroups(subprocess.DEVNULL)
+    name, connection = start_xvfb(groups)
     screen = Screen(name, connection)
     try:
         runs = {case: [] for case in cases}
@@ -203,8 +189,7 @@ def main():
             counts = {case: statistics.median(values) for case, values in each.items()}
     finally:
         connection.close()
-        server.terminate()
-        server.wait()
+        groups.stop_all()
 
     start = {case: statistics.median(r[0] for r in results) * 1000 for case, results in runs.items()}
     memory = {case: statistics.median(r[1] for r in results) / 1024 for case, results in runs.items()}
