@@ -130,14 +130,17 @@ WINDOW_TEXTS = [
     "Credit Card Info!", "Exit",
 ]
 
-# The texts of the service window above and below its information text, as flat review must
-# read them. (Of the information text itself Orca 43 reads lines of its last section where the
-# first ones are shown, from what Qt 6.4 tells of a QPlainTextEdit's lines; the buyer reads it
-# with the arrow keys, where Orca speaks each line the caret reaches.)
+# The texts of the service window as flat review must read them, from the top down: the logo,
+# the texts above the information text, the information text's first lines as the box shows
+# them when the window opens, and the button.
 SERVICE_TEXTS = [
     "Palvarin",  # the logo, by the name in it
-    "Sign-Up is FREE!!!!!!", "For more information visit our web site!", WEB_ADDRESS, "OK",
+    "Sign-Up is FREE!!!!!!", "For more information visit our web site!", WEB_ADDRESS,
+    "Profile", "Palvarin is a new Internet company",
+    "OK",
 ]
+# A heading of the information text far below what the box shows.
+SERVICE_TEXT_NOT_SHOWN = "Services"
 
 # Orca's debug log, at the level that records speech, written a line at a time so that the
 # test reads what was spoken as soon as it is spoken.
@@ -361,9 +364,12 @@ class HeardThroughOrca(unittest.TestCase):
                            ["Palvarin frame.", field("Information about the Palvarin service"),
                             "Profile."])
         review = self.flat_review()
+        place = 0
         for text in SERVICE_TEXTS:
             with self.subTest(text=text):
-                self.assertIn(text, review)
+                self.assertIn(text, review[place:])
+                place = review.index(text, place) + len(text)
+        self.assertNotIn(SERVICE_TEXT_NOT_SHOWN, review)
 
     def test_a_failed_print_is_heard_as_the_failure_box_and_not_thanked(self):
         # A print server that is not there.

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextCursor>
 
 #include "core/EditionTexts.h"
 #include "tests/support/Editions.h"
@@ -64,6 +65,7 @@ class ServiceInfoWindowTest : public QObject {
     void labelsUseTheDialogFont_data();
     void labelsUseTheDialogFont();
     void everyControlIsReadByWhatItShows();
+    void aScreenReaderFindsTheTextsCharactersWhereTheyAreShown();
     void focusStartsInTheTextAndTabGoesToOk();
     void enterInTheTextStartsANewLine_data();
     void enterInTheTextStartsANewLine();
@@ -279,6 +281,42 @@ void ServiceInfoWindowTest::everyControlIsReadByWhatItShows() {
     }
     QCOMPARE(QAccessible::queryAccessibleInterface(window_.get())->text(QAccessible::Name),
              QStringLiteral("Palvarin"));
+}
+
+// A screen reader's review of the screen goes by where each character is painted: the first
+// paragraphs' lines lie one below the other, the last sections below the box.
+void ServiceInfoWindowTest::aScreenReaderFindsTheTextsCharactersWhereTheyAreShown() {
+    ShowActive(*window_);
+    auto* text = Control<QPlainTextEdit>(*window_, "Text1");
+    QAccessibleTextInterface* read = QAccessible::queryAccessibleInterface(text)->textInterface();
+    QVERIFY(read != nullptr);
+    const QRect shown(text->viewport()->mapToGlobal(QPoint(0, 0)), text->viewport()->size());
+    const int palvarin = 9;  // "Profile", an empty line, then "Palvarin is a new ..."
+    const int history = int(text->toPlainText().indexOf(QStringLiteral("\nHistory\n"))) + 1;
+    const int services = int(text->toPlainText().indexOf(QStringLiteral("\nServices\n"))) + 1;
+    QCOMPARE(read->text(palvarin, palvarin + 8), QStringLiteral("Palvarin"));
+
+    const QRect profileRect = read->characterRect(0);
+    const QRect palvarinRect = read->characterRect(palvarin);
+    QVERIFY2(shown.contains(profileRect), "the first line is shown");
+    QVERIFY2(shown.contains(palvarinRect), "the first paragraph is shown");
+    QVERIFY(palvarinRect.top() >= profileRect.bottom());
+    QCOMPARE(palvarinRect.left(), profileRect.left());
+    QVERIFY(read->characterRect(history).top() > palvarinRect.bottom());
+    QVERIFY2(read->characterRect(services).top() > shown.bottom(), "the third section is below");
+
+    QCOMPARE(read->offsetAtPoint(profileRect.center()), 0);
+    QCOMPARE(read->offsetAtPoint(palvarinRect.center()), palvarin);
+    QCOMPARE(read->offsetAtPoint(shown.bottomRight() + QPoint(0, 40)), -1);
+
+    // Scrolled down by a line, each character is where the box puts its caret when it is there.
+    text->verticalScrollBar()->setValue(1);
+    QTextCursor atPalvarin(text->document());
+    atPalvarin.setPosition(palvarin);
+    const QPoint caret = text->viewport()->mapToGlobal(text->cursorRect(atPalvarin).topLeft());
+    QVERIFY(caret.y() < palvarinRect.top());
+    QCOMPARE(read->characterRect(palvarin).topLeft(), caret);
+    QCOMPARE(read->offsetAtPoint(profileRect.center()), -1);  // the empty line is there now
 }
 
 void ServiceInfoWindowTest::focusStartsInTheTextAndTabGoesToOk() {

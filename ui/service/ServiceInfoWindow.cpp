@@ -3,13 +3,13 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPixmap>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "core/EditionTexts.h"
 #include "platform/FixedToolWindow.h"
 #include "platform/WindowActivation.h"
 #include "ui/controls/ResourcePicture.h"
+#include "ui/controls/ScrollingTextBox.h"
 #include "ui/controls/WindowFonts.h"
 #include "ui/controls/WindowUnits.h"
 #include "ui/service/ServiceInfoText.h"
@@ -70,7 +70,7 @@ ServiceInfoWindow::ServiceInfoWindow(const EditionTexts& editionTexts, const Win
     Label4 = MakeLabel(this, "Label4", webAddress, TwipsRect(0, 1500, 6660, 480), Qt::AlignHCenter);
     Label4->setFont(fonts.webAddress);
 
-    Text1 = new QPlainTextEdit(this);
+    Text1 = new ScrollingTextBox(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(TwipsRect(30, 2160, 6555, 1860));
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

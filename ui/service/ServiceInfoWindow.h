@@ -4,7 +4,6 @@
 
 class QCloseEvent;
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 
 namespace zentrova {
@@ -13,6 +12,7 @@ struct EditionTexts;
 
 namespace zentrova::ui {
 
+class ScrollingTextBox;
 struct WindowFonts;
 
 // The service information window `Form1`: the Palvarin logo, a slogan, the service's web address
@@ -48,7 +48,7 @@ class ServiceInfoWindow final : public QWidget {
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label4 = nullptr;
-    QPlainTextEdit* Text1 = nullptr;
+    ScrollingTextBox* Text1 = nullptr;
     QPushButton* Command1 = nullptr;
     bool okCloses_ = false;
 };
