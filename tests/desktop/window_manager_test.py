@@ -257,14 +257,20 @@ class WindowManagerTest(unittest.TestCase):
             self.skipTest("the way back is the manager's task bar or window list")
         x, y, width, height = self.desktop.frame_rect(self.desktop.xterm_window)
         self.desktop.click(x + width // 2, y + height // 2)
-        self.wait_for_keyboard_in(self.desktop.xterm_window)
+        # Alt+Tab is the manager's own key: it switches from the window the manager counts as
+        # active, which under load can lag behind the X input focus.
+        self.wait_for_manager_focus_on(self.desktop.xterm_window)
         # The other program covers the whole screen.
         self.desktop.tool(["wmctrl", "-i", "-r", hex(self.desktop.xterm_window), "-b",
                            "add,maximized_vert,maximized_horz"])
         self.desktop.wait_until("the xterm to cover the screen", lambda: (
             "_NET_WM_STATE_MAXIMIZED_VERT"
             in self.desktop.atoms(self.desktop.xterm_window, "_NET_WM_STATE")))
-        self.desktop.key("alt+Tab")
+        # As a hand does it: Alt held while Tab goes down and up, then let go. Under load Mutter
+        # loses a switch whose Alt is let go in the same instant (xdotool key alt+Tab).
+        self.desktop.tool(["xdotool", "keydown", "alt"])
+        self.desktop.tool(["xdotool", "key", "Tab"])
+        self.desktop.tool(["xdotool", "keyup", "alt"])
         self.wait_for_keyboard_in(self.order)
 
     # --- the manager's close request ------------------------------------------------------
