@@ -235,7 +235,7 @@ class FocusOnARealDesktop(unittest.TestCase):
             # load can lag behind the keyboard; on the order window it would act as Cancel.
             self.desk.wait_until(title + " active for the manager",
                                  lambda: self.desk.active_window() == box)
-            self.desk.key("alt+F4")  # the window manager's close
+            self.desk.chord("alt", "F4")  # the window manager's close
             time.sleep(0.7)
             self.assertEqual(self.desk.find_window(title), box, title + " is still open")
             self.assertEqual(self.desk.focused_window(), box)

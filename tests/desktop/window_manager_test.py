@@ -266,11 +266,7 @@ class WindowManagerTest(unittest.TestCase):
         self.desktop.wait_until("the xterm to cover the screen", lambda: (
             "_NET_WM_STATE_MAXIMIZED_VERT"
             in self.desktop.atoms(self.desktop.xterm_window, "_NET_WM_STATE")))
-        # As a hand does it: Alt held while Tab goes down and up, then let go. Under load Mutter
-        # loses a switch whose Alt is let go in the same instant (xdotool key alt+Tab).
-        self.desktop.tool(["xdotool", "keydown", "alt"])
-        self.desktop.tool(["xdotool", "key", "Tab"])
-        self.desktop.tool(["xdotool", "keyup", "alt"])
+        self.desktop.chord("alt", "Tab")
         self.wait_for_keyboard_in(self.order)
 
     # --- the manager's close request ------------------------------------------------------
@@ -284,7 +280,7 @@ class WindowManagerTest(unittest.TestCase):
         the manager sends the request whatever the window offers; elsewhere nothing happens,
         and Esc closes it."""
         self.wait_for_manager_focus_on(self.order)
-        self.desktop.key("alt+F4")
+        self.desktop.chord("alt", "F4")
         if not EXPECTED.alt_f4:
             self.wait_until_manager_took_requests()
             self.assertEqual(self.desktop.find_window("Order Form"), self.order)
@@ -320,7 +316,7 @@ class WindowManagerTest(unittest.TestCase):
         # Its own close request (Alt+F4 there too: every manager offers it) ends the program.
         self.click_caption(service)
         self.wait_for_manager_focus_on(service)
-        self.desktop.key("alt+F4")
+        self.desktop.chord("alt", "F4")
         self.expect_program_ends()
 
     # --- minimised all the same -----------------------------------------------------------

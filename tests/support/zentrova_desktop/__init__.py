@@ -9,7 +9,7 @@ managers, weston, a private print server, and the process groups and waits under
         order = d.wait_for_window("Order Form")        # its client window (an X window id)
         d.atoms(order, "_NET_WM_STATE")                # ["_NET_WM_STATE_SKIP_TASKBAR", ...]
         d.client_origin(order)                         # (29, 24): the client area's corner
-        d.key("alt+F4")                                # xdotool key to the focused window
+        d.chord("alt", "F4")                           # a manager's key, Alt held by hand
         d.wait_until("the window closes", lambda: not d.find_window("Order Form"))
         d.screenshot("shot.png")                       # the whole screen, frames and all
 

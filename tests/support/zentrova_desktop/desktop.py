@@ -182,6 +182,14 @@ class Session:
     def key(self, *keys):
         self._input(["xdotool", "key", "--clearmodifiers"] + list(keys))
 
+    def chord(self, modifier, key):
+        """A key of the window manager's own, as a hand presses it: the modifier held while the
+        key goes down and up, then let go. Sent in one instant (xdotool key alt+Tab), a loaded
+        manager now and then loses the binding."""
+        self._input(["xdotool", "keydown", modifier])
+        self._input(["xdotool", "key", key])
+        self._input(["xdotool", "keyup", modifier])
+
     def type_text(self, text):
         self._input(["xdotool", "type", "--delay", "20", text])
 
