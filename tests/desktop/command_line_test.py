@@ -13,7 +13,6 @@ own, which keeps only the rules the window is drawn with.
 import os
 import subprocess
 import sys
-import time
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
@@ -30,6 +29,9 @@ QT_OPTIONS = {
 }
 
 CURSOR_PIXELS = 40  # a one-pixel-wide text cursor of a row of text, with room to spare
+# Fewer colours than the drawn window shows (its pictures alone have more): an undrawn window
+# shows the server's background.
+DRAWN_COLOURS = 16
 
 
 class CommandLineTest(unittest.TestCase):
@@ -43,16 +45,42 @@ class CommandLineTest(unittest.TestCase):
                 geometry = d.tool(["xwininfo", "-id", str(window)])
                 self.assertIn("Width: 561", geometry)
                 self.assertIn("Height: 420", geometry)
-                time.sleep(0.5)  # the first paint
-                d.tool(["import", "-window", str(window), path])
+                self.capture_once_drawn(d, window, path)
             finally:
                 program.kill()
                 program.wait()
 
-    def assert_drawn_alike(self, reference, shot, what):
-        compared = subprocess.run(["compare", "-metric", "AE", reference, shot, "null:"],
+    def capture_once_drawn(self, d, window, path):
+        """The window as a PNG once the program has drawn it: until then it shows the X
+        server's two-coloured background. Taken again until two pictures running agree but for
+        the text cursor, so that a picture is never one caught half-way through the first paint."""
+        earlier = path + ".earlier.png"
+        for old in (path, earlier):  # of an earlier run
+            if os.path.exists(old):
+                os.remove(old)
+
+        def settled():
+            if os.path.exists(path):
+                os.replace(path, earlier)
+            d.tool(["import", "-window", str(window), path])
+            if int(d.tool(["identify", "-format", "%k", path])) < DRAWN_COLOURS:
+                return False
+            return os.path.exists(earlier) and self.pixels_apart(earlier, path) <= CURSOR_PIXELS
+
+        try:
+            d.wait_until("the order window drawn", settled, 20)
+        finally:
+            if os.path.exists(earlier):
+                os.remove(earlier)
+
+    @staticmethod
+    def pixels_apart(first, second):
+        compared = subprocess.run(["compare", "-metric", "AE", first, second, "null:"],
                                   stderr=subprocess.PIPE, text=True)
-        differing = float(compared.stderr.split()[0])
+        return float(compared.stderr.split()[0])
+
+    def assert_drawn_alike(self, reference, shot, what):
+        differing = self.pixels_apart(reference, shot)
         self.assertLessEqual(differing, CURSOR_PIXELS,
                              "%s draws %d pixels otherwise (see %s)" % (what, differing, shot))
 

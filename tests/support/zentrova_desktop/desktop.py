@@ -184,8 +184,7 @@ class Session:
 
     def chord(self, modifier, key):
         """A key of the window manager's own, as a hand presses it: the modifier held while the
-        key goes down and up, then let go. Sent in one instant (xdotool key alt+Tab), a loaded
-        manager now and then loses the binding."""
+        key goes down and up, then let go (a switcher shows while Alt is held)."""
         self._input(["xdotool", "keydown", modifier])
         self._input(["xdotool", "key", key])
         self._input(["xdotool", "keyup", modifier])

@@ -7,6 +7,13 @@ the two, weston would take a display whose abstract socket another server holds 
 Xwayland starts. So a private Xvfb here takes a display only when its lock file and both sockets
 are free, from a range that weston's search from :0 does not reach, and names it through
 -displayfd once it takes clients.
+
+The keys of the tests come through XTEST (xdotool), not through the server's own keyboard. The
+first key from the XTEST device switches the keyboard's source device, and the server tells
+every client that the keyboard changed: a window manager then takes all its key bindings anew,
+one binding after another (Openbox waits on the server after each), and a key of the manager's
+own (Alt+F4) that comes meanwhile goes to the window instead. So a private Xvfb gets its first
+XTEST key before any client is up.
 """
 
 import os
@@ -86,8 +93,24 @@ def start_xvfb(processes, environment, size=(1280, 1024), dpi=96, depth=24, atte
         except RuntimeError:
             processes.stop(process)
             continue
+        _switch_the_keyboard_to_xtest(":" + named)
         return ":" + named, process
     raise RuntimeError("no free X display for a private Xvfb")
+
+
+def _switch_the_keyboard_to_xtest(display_name):
+    """Shift pressed and let go through XTEST, with nobody to see it."""
+    from Xlib import X, XK, display as xdisplay  # Debian's python3-xlib
+    from Xlib.ext import xtest
+
+    x = xdisplay.Display(display_name)
+    try:
+        shift = x.keysym_to_keycode(XK.string_to_keysym("Shift_L"))
+        xtest.fake_input(x, X.KeyPress, shift)
+        xtest.fake_input(x, X.KeyRelease, shift)
+        x.sync()
+    finally:
+        x.close()
 
 
 class XReader:
