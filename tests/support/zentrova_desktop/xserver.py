@@ -19,6 +19,7 @@ XTEST key before any client is up.
 import os
 import random
 import re
+import subprocess
 
 from .processes import read_line, wait_until, STARTUP_SECONDS
 
@@ -93,24 +94,18 @@ def start_xvfb(processes, environment, size=(1280, 1024), dpi=96, depth=24, atte
         except RuntimeError:
             processes.stop(process)
             continue
-        _switch_the_keyboard_to_xtest(":" + named)
+        _switch_the_keyboard_to_xtest(":" + named, environment)
         return ":" + named, process
     raise RuntimeError("no free X display for a private Xvfb")
 
 
-def _switch_the_keyboard_to_xtest(display_name):
-    """Shift pressed and let go through XTEST, with nobody to see it."""
-    from Xlib import X, XK, display as xdisplay  # Debian's python3-xlib
-    from Xlib.ext import xtest
-
-    x = xdisplay.Display(display_name)
-    try:
-        shift = x.keysym_to_keycode(XK.string_to_keysym("Shift_L"))
-        xtest.fake_input(x, X.KeyPress, shift)
-        xtest.fake_input(x, X.KeyRelease, shift)
-        x.sync()
-    finally:
-        x.close()
+def _switch_the_keyboard_to_xtest(display_name, environment):
+    """Shift pressed and let go through XTEST, with nobody to see it. By xdotool, in a process of
+    its own: python3-xlib keeps the event numbers of an extension in state that every connection
+    of the process shares, and a later connection to a server that numbers them otherwise (the
+    Xwayland of weston after an Xvfb) fails."""
+    subprocess.run(["xdotool", "key", "Shift_L"], env=dict(environment, DISPLAY=display_name),
+                   check=True, timeout=60, stdout=subprocess.DEVNULL)
 
 
 class XReader:
