@@ -92,3 +92,13 @@ zentrova_configure() {
 zentrova_build() {
     zentrova_configure "$@" && cmake --build "$1" --parallel "$(nproc)"
 }
+
+# Runs the command that follows with the sanitizers' options for a build with ZENTROVA_SANITIZE=ON
+# (as the preset "sanitize" sets them): leaks reported but those of tests/sanitizer/lsan.supp, the
+# first error ends the test. A value the caller has set stays.
+zentrova_with_sanitizer_options() {
+    local -x ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+    local -x UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+    local -x LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$ZENTROVA_ROOT/tests/sanitizer/lsan.supp:print_suppressions=0}
+    "$@"
+}

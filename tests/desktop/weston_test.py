@@ -67,11 +67,12 @@ class WestonTest(unittest.TestCase):
 
     def test_on_wayland_alone_both_windows_and_every_message_box_appear(self):
         with desktop.Weston(xwayland=False, seat=True) as weston:
-            environment = {"QT_QPA_PLATFORM": None}
-            if "ASAN_OPTIONS" in os.environ:
-                # Under AddressSanitizer: Qt's Wayland plugin leaves blocks of libwayland-client
-                # and of its own (unloaded by then) at exit; the other checks stay.
-                environment["ASAN_OPTIONS"] = os.environ["ASAN_OPTIONS"] + ":detect_leaks=0"
+            # Under AddressSanitizer: Qt's Wayland plugin leaves blocks of libwayland-client and
+            # of its own (unloaded by then) at exit; the other checks stay. Without
+            # AddressSanitizer the option is read by nobody.
+            asan = [os.environ["ASAN_OPTIONS"]] if os.environ.get("ASAN_OPTIONS") else []
+            environment = {"QT_QPA_PLATFORM": None,
+                           "ASAN_OPTIONS": ":".join(asan + ["detect_leaks=0"])}
             result = subprocess.run([WAYLAND_WINDOWS_TEST],
                                     env=weston.program_environment(environment),
                                     stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
