@@ -6,14 +6,13 @@
 
 #include "tests/support/ProgramTexts.h"
 
-// The real program on a private X server, driven with real key presses through the X server
-// (xdotool), as the buyer would. Each test ends the program with the keyboard and checks that
-// it has really gone.
+// The real program on the private X server the test runs on (own-x-server.sh), driven with real key
+// presses through the X server (xdotool), as the buyer would. Each test ends the program with the
+// keyboard and checks that it has really gone.
 class RealProgramTest : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -30,32 +29,16 @@ class RealProgramTest : public QObject {
     void WaitForKeyboardIn(const QString& window);
     void ExpectProgramEnds();
 
-    QProcess server_;
     QProcessEnvironment environment_;
     QProcess program_;
     QString orderWindow_;
 };
 
 void RealProgramTest::initTestCase() {
-    // -displayfd: the server picks a free display and reports it once it accepts clients.
-    // -noreset: the server would reset when its last client leaves (the program at the end of
-    // each test) and refuse the next program while it does.
-    server_.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1280x1024x24",
-                                           "-dpi", "96", "-nolisten", "tcp", "-noreset"});
-    QVERIFY2(server_.waitForStarted(), "Xvfb (Debian package xvfb) is needed");
-    QByteArray number;
-    while (!number.contains('\n') && server_.waitForReadyRead(30000)) {
-        number += server_.readAllStandardOutput();
-    }
-    QVERIFY2(!number.trimmed().isEmpty(), "Xvfb reported no display");
     environment_ = QProcessEnvironment::systemEnvironment();
-    environment_.insert("DISPLAY", ":" + QString::fromLatin1(number.trimmed()));
+    QVERIFY2(!environment_.value("DISPLAY").isEmpty(),
+             "no X server: run under tests/support/own-x-server.sh");
     environment_.insert("QT_QPA_PLATFORM", "xcb");
-}
-
-void RealProgramTest::cleanupTestCase() {
-    server_.terminate();
-    server_.waitForFinished();
 }
 
 void RealProgramTest::init() {
