@@ -1,6 +1,7 @@
 # The price options of the build: accepted values become exact hundredths, anything else stops
 # the configure with a message that names the option.
 # Run as: cmake -DSOURCE_DIR=... -DWORK_DIR=... -P PriceOptionsTest.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/../support/RejectedOptions.cmake)
 set(failures "")
 
 # Accepted: the hundredths that reach the program.
@@ -27,21 +28,7 @@ set(rejected
     "ZENTROVA_UNIT_PRICE=1000000000000000" "ZENTROVA_SOURCE_CODE_PRICE=19.999"
     "ZENTROVA_SOURCE_CODE_PRICE=twenty" "ZENTROVA_SALES_TAX_PERCENT=8.875"
     "ZENTROVA_SALES_TAX_PERCENT=8%")
-set(index 0)
-foreach(setting IN LISTS rejected)
-    string(REGEX MATCH "^[A-Z_]+" option "${setting}")
-    string(LENGTH "${option}=" prefix)
-    string(SUBSTRING "${setting}" ${prefix} -1 value)
-    math(EXPR index "${index} + 1")
-    execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/rejected-${index}
-                            "-D${option}=${value}"
-                    OUTPUT_QUIET ERROR_VARIABLE errors RESULT_VARIABLE status)
-    file(REMOVE_RECURSE ${WORK_DIR}/rejected-${index})
-    string(REGEX REPLACE "[ \n]+" " " errors "${errors}")
-    if(status EQUAL 0 OR NOT errors MATCHES "${option} must be")
-        string(APPEND failures "  ${option}=\"${value}\" was not rejected by name: ${errors}\n")
-    endif()
-endforeach()
+zentrova_expect_rejected(failures ${SOURCE_DIR} ${WORK_DIR} ${rejected})
 
 # Configured with no price option, the program is the free form: nothing per copy, $25 for the
 # source code and 8.00% tax, whatever options the build running this test was given; and every

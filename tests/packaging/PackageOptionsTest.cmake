@@ -1,6 +1,7 @@
 # The options naming who ships the package: a value that would make a broken control field,
 # e-mail line, URL or AppStream id stops the configure with a message that names the option.
 # Run as: cmake -DSOURCE_DIR=... -DWORK_DIR=... -P PackageOptionsTest.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/../support/RejectedOptions.cmake)
 set(failures "")
 set(rejected
     "ZENTROVA_VENDOR=" "ZENTROVA_VENDOR=Smith <Sons>" "ZENTROVA_VENDOR= Smith"
@@ -12,21 +13,7 @@ set(rejected
     "ZENTROVA_APPLICATION_ID=OrderForm" "ZENTROVA_APPLICATION_ID=org.1example.OrderForm"
     "ZENTROVA_APPLICATION_ID=org.example.Order Form" "ZENTROVA_APPLICATION_ID=org..OrderForm"
     "ZENTROVA_APPLICATION_ID=org.example.OrderForm.")
-set(index 0)
-foreach(setting IN LISTS rejected)
-    string(REGEX MATCH "^[A-Z_]+" option "${setting}")
-    string(LENGTH "${option}=" prefix)
-    string(SUBSTRING "${setting}" ${prefix} -1 value)
-    math(EXPR index "${index} + 1")
-    execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/rejected-${index}
-                            -DZENTROVA_BUILD_TESTS=OFF "-D${option}=${value}"
-                    OUTPUT_QUIET ERROR_VARIABLE errors RESULT_VARIABLE status)
-    file(REMOVE_RECURSE ${WORK_DIR}/rejected-${index})
-    string(REGEX REPLACE "[ \n]+" " " errors "${errors}")
-    if(status EQUAL 0 OR NOT errors MATCHES "${option} must be")
-        string(APPEND failures "  ${option}=\"${value}\" was not rejected by name: ${errors}\n")
-    endif()
-endforeach()
+zentrova_expect_rejected(failures ${SOURCE_DIR} ${WORK_DIR} ${rejected})
 if(failures)
     message(FATAL_ERROR "package options:\n${failures}")
 endif()
