@@ -17,10 +17,14 @@ ClassicMessageBox::ClassicMessageBox(const MessageBoxStyle& style, const QString
 }
 
 void ClassicMessageBox::setVisible(bool visible) {
-    if (!visible && isVisible()) {
-        // The box itself, or the window under it when the box was answered before the window
-        // manager had handed the keyboard over.
-        programHadKeyboard_ = ProgramHasKeyboard();
+    if (!visible && isVisible() && parentWidget() != nullptr) {
+        // The keyboard goes back to the window the box stood over, and there to the control that
+        // had it, while the box is still shown: the window manager finds it there when the box
+        // goes and has no cause to choose another window (xfwm4 gave it at times to another
+        // program's window when the box had already gone). Only when the program had it: the
+        // box, or the window under it when the box was answered before the window manager had
+        // handed the keyboard over.
+        ReturnFocusTo(*parentWidget(), ProgramHasKeyboard());
     }
     QMessageBox::setVisible(visible);
 }

@@ -16,9 +16,6 @@ class ClassicMessageBox final : public QMessageBox {
     ClassicMessageBox(const MessageBoxStyle& style, const QString& title, const QString& text,
                       QWidget* parent);
 
-    // Whether one of the program's windows had the keyboard when the box closed.
-    bool ProgramHadKeyboard() const { return programHadKeyboard_; }
-
     void setVisible(bool visible) override;
 
   protected:
@@ -27,7 +24,6 @@ class ClassicMessageBox final : public QMessageBox {
 
   private:
     bool answersOnlyByButton_;
-    bool programHadKeyboard_ = false;
 };
 
 }  // namespace zentrova::platform

@@ -2,7 +2,6 @@
 
 #include "platform/ClassicMessageBox.h"
 #include "platform/MessageBoxStyle.h"
-#include "platform/WindowActivation.h"
 #include "platform/WindowManagerHints.h"
 #include "platform/WindowStateGuard.h"
 
@@ -16,12 +15,7 @@ MessageBoxResult QtMessageBoxService::Show(QWidget* parent, const QString& text,
     // window under it taking no input.
     AskWindowManagerFor(box, TitleBar::Dialog, /*taskBarButton=*/false);
     KeepWindowState(box, WhenMinimised::ComeBack);
-    box.exec();
-    // The keyboard goes back to the window the box stood over, and there to the control that
-    // had it, whatever the window manager would choose.
-    if (parent != nullptr) {
-        ReturnFocusTo(*parent, box.ProgramHadKeyboard());
-    }
+    box.exec();  // which gives the keyboard back to the parent (ClassicMessageBox::setVisible)
     switch (box.standardButton(box.clickedButton())) {
         case QMessageBox::Yes:
             return MessageBoxResult::Yes;
