@@ -8,12 +8,14 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <vector>
 
 #include "platform/QtMessageBoxService.h"
+#include "tests/support/OwnXConnection.h"
 
 using zentrova::platform::MessageBoxKind;
 using zentrova::platform::QtMessageBoxService;
@@ -25,21 +27,16 @@ using Reply = std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)>
 // What the server reports to the test: focus changes of one window, mapping of another.
 class EventWatcher {
   public:
-    EventWatcher() : connection_(xcb_connect(nullptr, nullptr)) {}
-    ~EventWatcher() { xcb_disconnect(connection_); }
-    EventWatcher(const EventWatcher&) = delete;
-    EventWatcher& operator=(const EventWatcher&) = delete;
-
-    bool Connected() const { return xcb_connection_has_error(connection_) == 0; }
+    bool Connected() const { return x_.Connected(); }
 
     void Watch(xcb_window_t window, std::uint32_t mask) {
-        xcb_change_window_attributes(connection_, window, XCB_CW_EVENT_MASK, &mask);
+        xcb_change_window_attributes(x_.get(), window, XCB_CW_EVENT_MASK, &mask);
         Focus();  // a round trip: the server has the selection before anything else happens
     }
 
     xcb_window_t Focus() const {
         const Reply reply(
-            xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr),
+            xcb_get_input_focus_reply(x_.get(), xcb_get_input_focus(x_.get()), nullptr),
             &std::free);
         return reply ? reply->focus : XCB_NONE;
     }
@@ -52,7 +49,7 @@ class EventWatcher {
     std::vector<Seen> Events() {
         Focus();  // everything the program asked for before now has been reported
         std::vector<Seen> seen;
-        while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(x_.get())) {
             const std::uint8_t type = event->response_type & 0x7f;
             if (type == XCB_FOCUS_IN) {
                 seen.push_back({type, reinterpret_cast<xcb_focus_in_event_t*>(event)->event});
@@ -65,7 +62,7 @@ class EventWatcher {
     }
 
   private:
-    xcb_connection_t* connection_;
+    zentrova::testing::OwnXConnection x_;
 };
 
 }  // namespace
@@ -115,19 +112,15 @@ void MessageBoxFocusTest::keyboardIsBackBeforeTheBoxGoes() {
     QVERIFY(answered);
 
     const std::vector<EventWatcher::Seen> seen = x.Events();
-    std::size_t focusBack = seen.size();
-    std::size_t boxGone = seen.size();
-    for (std::size_t i = 0; i < seen.size(); ++i) {
-        if (seen[i].type == XCB_FOCUS_IN && seen[i].window == windowId &&
-            focusBack == seen.size()) {
-            focusBack = i;
-        }
-        if (seen[i].type == XCB_UNMAP_NOTIFY && seen[i].window == boxId && boxGone == seen.size()) {
-            boxGone = i;
-        }
-    }
-    QVERIFY2(boxGone < seen.size(), "the box never left the screen");
-    QVERIFY2(focusBack < seen.size(), "the keyboard never came back to the window");
+    const auto first = [&](std::uint8_t type, xcb_window_t window) {
+        return std::find_if(seen.begin(), seen.end(), [&](const EventWatcher::Seen& event) {
+            return event.type == type && event.window == window;
+        });
+    };
+    const auto focusBack = first(XCB_FOCUS_IN, windowId);
+    const auto boxGone = first(XCB_UNMAP_NOTIFY, boxId);
+    QVERIFY2(boxGone != seen.end(), "the box never left the screen");
+    QVERIFY2(focusBack != seen.end(), "the keyboard never came back to the window");
     QVERIFY2(focusBack < boxGone, "the keyboard came back only after the box had gone");
     QCOMPARE(x.Focus(), windowId);
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/FixedToolWindow.h"
+#include "tests/support/OwnXConnection.h"
 
 using zentrova::platform::TitleBar;
 
@@ -23,23 +24,18 @@ namespace {
 // One X connection of the test's own, to read what the program wrote.
 class PropertyReader {
   public:
-    PropertyReader() : connection_(xcb_connect(nullptr, nullptr)) {}
-    ~PropertyReader() { xcb_disconnect(connection_); }
-    PropertyReader(const PropertyReader&) = delete;
-    PropertyReader& operator=(const PropertyReader&) = delete;
-
     xcb_atom_t Atom(const char* name) const {
         const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-            xcb_intern_atom_reply(
-                connection_, xcb_intern_atom(connection_, 0, std::strlen(name), name), nullptr),
+            xcb_intern_atom_reply(x_.get(), xcb_intern_atom(x_.get(), 0, std::strlen(name), name),
+                                  nullptr),
             &std::free);
-        return reply ? reply->atom : XCB_ATOM_NONE;
+        return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
     }
 
     std::vector<std::uint32_t> Values(xcb_window_t window, const char* property) const {
         const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-            xcb_get_property_reply(connection_,
-                                   xcb_get_property(connection_, 0, window, Atom(property),
+            xcb_get_property_reply(x_.get(),
+                                   xcb_get_property(x_.get(), 0, window, Atom(property),
                                                     XCB_GET_PROPERTY_TYPE_ANY, 0, 64),
                                    nullptr),
             &std::free);
@@ -50,10 +46,10 @@ class PropertyReader {
         return {values, values + xcb_get_property_value_length(reply.get()) / 4};
     }
 
-    bool Connected() const { return xcb_connection_has_error(connection_) == 0; }
+    bool Connected() const { return x_.Connected(); }
 
   private:
-    xcb_connection_t* connection_;
+    zentrova::testing::OwnXConnection x_;
 };
 
 bool Holds(const std::vector<std::uint32_t>& values, std::uint32_t value) {

@@ -29,6 +29,7 @@
 #include "tests/support/Editions.h"
 #include "tests/support/FixedClock.h"
 #include "tests/support/OrderSamples.h"
+#include "tests/support/OwnXConnection.h"
 #include "tests/support/ProgramTexts.h"
 #include "tests/support/ScriptedMessageBox.h"
 #include "ui/controls/PictureBox.h"
@@ -57,21 +58,16 @@ QImage OnScreen(const QWidget& widget) {
 // own, so that the relay's thread can read them while the program talks with the server.
 class ScreenReader {
   public:
-    ScreenReader() : connection_(xcb_connect(nullptr, nullptr)) {}
-    ~ScreenReader() { xcb_disconnect(connection_); }
-    ScreenReader(const ScreenReader&) = delete;
-    ScreenReader& operator=(const ScreenReader&) = delete;
-
     QImage Read(const QRect& area) const {
-        if (xcb_connection_has_error(connection_) != 0) {
+        if (!x_.Connected()) {
             return {};
         }
-        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(x_.get())).data;
         const xcb_get_image_cookie_t asked =
-            xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, qint16(area.x()),
+            xcb_get_image(x_.get(), XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, qint16(area.x()),
                           qint16(area.y()), quint16(area.width()), quint16(area.height()), ~0U);
         const std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> reply(
-            xcb_get_image_reply(connection_, asked, nullptr), &std::free);
+            xcb_get_image_reply(x_.get(), asked, nullptr), &std::free);
         const qsizetype bytes = qsizetype(area.width()) * area.height() * 4;
         if (!reply || reply->depth != 24 || xcb_get_image_data_length(reply.get()) != bytes) {
             return {};
@@ -90,7 +86,7 @@ class ScreenReader {
     }
 
   private:
-    xcb_connection_t* connection_;
+    zentrova::testing::OwnXConnection x_;
 };
 
 QImage Rendered(QWidget& widget) {

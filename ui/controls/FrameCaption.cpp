@@ -1,20 +1,13 @@
 #include "ui/controls/FrameCaption.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QGroupBox>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 
+#include "ui/controls/AccessibleAs.h"
+
 namespace zentrova::ui {
 namespace {
-
-QAccessibleInterface* AsText(const QString& className, QObject* object) {
-    if (className != QLatin1String(FrameCaption::staticMetaObject.className())) {
-        return nullptr;
-    }
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StaticText);
-}
 
 // Where the frame's style draws its title.
 QRect TitlePlace(const QGroupBox& frame) {
@@ -31,7 +24,7 @@ QRect TitlePlace(const QGroupBox& frame) {
 }  // namespace
 
 FrameCaption::FrameCaption(QGroupBox& frame) : QWidget(&frame) {
-    QAccessible::installFactory(AsText);  // Qt keeps one entry per factory
+    QAccessible::installFactory(AccessibleAs<FrameCaption, QAccessible::StaticText>);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     setGeometry(TitlePlace(frame));

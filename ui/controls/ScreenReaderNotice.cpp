@@ -1,22 +1,11 @@
 #include "ui/controls/ScreenReaderNotice.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
+#include "ui/controls/AccessibleAs.h"
 
 namespace zentrova::ui {
-namespace {
-
-QAccessibleInterface* AsNotification(const QString& className, QObject* object) {
-    if (className != QLatin1String(ScreenReaderNotice::staticMetaObject.className())) {
-        return nullptr;
-    }
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
-}
-
-}  // namespace
 
 ScreenReaderNotice::ScreenReaderNotice(QWidget* parent) : QWidget(parent) {
-    QAccessible::installFactory(AsNotification);  // Qt keeps one entry per factory
+    QAccessible::installFactory(AccessibleAs<ScreenReaderNotice, QAccessible::Notification>);
     setGeometry(0, 0, 0, 0);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
