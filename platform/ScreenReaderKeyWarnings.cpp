@@ -1,6 +1,7 @@
 #include "platform/ScreenReaderKeyWarnings.h"
 
 #include <QLatin1String>
+#include <QString>
 #include <QtGlobal>
 
 namespace zentrova::platform {

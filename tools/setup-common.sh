@@ -3,6 +3,14 @@
 
 ZENTROVA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+# The Debian release of this machine: bookworm (12) or trixie (13).
+ZENTROVA_RELEASE=$(. /etc/os-release 2>/dev/null && echo "${VERSION_CODENAME:-}")
+
+# What differs between the releases, and nothing else: the package of clang's runtime
+# (sanitizers and libFuzzer) is named after clang's version, 14 on Debian 12, 19 on Debian 13.
+declare -A ZENTROVA_CLANG_RUNTIME_OF=([bookworm]=libclang-rt-14-dev [trixie]=libclang-rt-19-dev)
+ZENTROVA_CLANG_RUNTIME=${ZENTROVA_CLANG_RUNTIME_OF[$ZENTROVA_RELEASE]:-libclang-rt-dev}
+
 # What building and running the program needs, and nothing else: tools/run installs only these.
 # CUPS and its PDF filter are for the private printer tools/run starts where the machine has none.
 ZENTROVA_RUN_PACKAGES=(
@@ -23,7 +31,7 @@ ZENTROVA_PACKAGES=(
     fonts-wqy-microhei fonts-lohit-deva
     cups-bsd poppler-utils
     xvfb xauth xdotool imagemagick x11-utils
-    locales-all clang libclang-rt-14-dev clang-format clang-tidy git python3
+    locales-all clang "$ZENTROVA_CLANG_RUNTIME" clang-format clang-tidy git python3
     desktop-file-utils appstream lintian dpkg-dev file
     python3-xlib at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi dbus
     # The screen reader the Orca test listens to, speaking through speech-dispatcher's dummy
