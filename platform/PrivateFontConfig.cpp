@@ -116,7 +116,7 @@ std::string ReadFile(const std::string& path) {
     if (file < 0) {
         return text;
     }
-    struct stat status {};
+    struct stat status = {};
     if (fstat(file, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
         text.resize(static_cast<std::size_t>(status.st_size));
         const ssize_t got = read(file, text.data(), text.size());

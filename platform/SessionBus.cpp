@@ -19,7 +19,7 @@ bool UserSessionBusRuns() {
         return false;
     }
     const std::string socket = std::string(std::getenv("XDG_RUNTIME_DIR")) + "/bus";
-    struct stat status {};
+    struct stat status = {};
     return ::stat(socket.c_str(), &status) == 0 && S_ISSOCK(status.st_mode);
 }
 

@@ -36,7 +36,7 @@ namespace {
 // The text boxes in tab order, with the field of the order that each one fills.
 struct Box {
     const char* name;
-    std::string OrderDetails::*field;
+    decltype(&OrderDetails::Company) field;
 };
 const Box kBoxes[] = {
     {"Company", &OrderDetails::Company},   {"FirstName", &OrderDetails::FirstName},
