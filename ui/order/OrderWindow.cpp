@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "core/TotalsComputation.h"
+#include "platform/WindowSystemSync.h"
 #include "platform/WipedBuffer.h"
 #include "ui/controls/FocusControlTracker.h"
 #include "ui/controls/OptionButton.h"
@@ -247,8 +248,9 @@ void OrderWindow::RemoveLastBanner() {
 
 void OrderWindow::PaintNow() {
     // repaint() paints at once and hands the pixels to the window system, without waiting for
-    // the event loop.
+    // the event loop; the window system has them before anything else happens.
     repaint();
+    platform::WaitUntilDrawingIsTaken();
 }
 
 OrderDetails OrderWindow::TakeOrderDetails() const {
