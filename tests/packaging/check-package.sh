@@ -89,12 +89,44 @@ deb=$(ls "$work"/package/zentrova-order_*.deb)
 dpkg-deb -x "$deb" "$work/unpacked"
 check_tree "$work/unpacked" "the package"
 
+# Depends, against this machine, on which the package was built for its Debian release: this
+# machine's packages satisfy it, and it names the package that holds, here, each library the
+# program links and each file it opens by name (libcups at the first print, Qt's platform
+# plugins for X11 and Wayland), whose names differ between releases (libcups2 on Debian 12,
+# libcups2t64 on Debian 13), and the fonts the windows are drawn in.
 depends=$(dpkg-deb -f "$deb" Depends)
-for dependency in fonts-wine libqt6widgets6 libc6; do
-    grep -q "$dependency" <<<"$depends" || fail "Depends lacks $dependency: $depends"
+dpkg-checkbuilddeps -d "$depends" /dev/null 2>/dev/null ||
+    fail "this machine's packages do not satisfy Depends: $depends:" \
+        "$(dpkg-checkbuilddeps -d "$depends" /dev/null 2>&1)"
+depends_names=$(tr ',|' '\n\n' <<<"$depends" | sed 's/(.*)//; s/ //g')
+# The package holding $1: by path (/lib and /usr/lib alike), or by a pattern of dpkg-query -S.
+owner_of() {
+    local owner
+    owner=$(dpkg-query -S "$1" 2>/dev/null || dpkg-query -S "/usr${1#/usr}" 2>/dev/null ||
+        dpkg-query -S "${1#/usr}" 2>/dev/null) || fail "no package holds $1"
+    [ "$(wc -l <<<"$owner")" -eq 1 ] || fail "more than one package holds $1: $owner"
+    echo "${owner%%[:,]*}"
+}
+program=$work/unpacked/usr/bin/zentrova-order
+needed=$(objdump -p "$program" | awk '$1 == "NEEDED" { print $2 }')
+[ -n "$needed" ] || fail "objdump finds no libraries that the program links"
+required=(fonts-wine fonts-dejavu-core)
+for soname in $needed; do
+    path=$(ldd "$program" | awk -v soname="$soname" '$1 == soname && $2 == "=>" { print $3 }')
+    [ -n "$path" ] || fail "ldd does not find $soname, which the program links"
+    required+=("$(owner_of "$path")")
 done
-# The program opens libcups at the first print, so only the declared dependency brings it.
-grep -q 'libcups2 (>= 2\.4)' <<<"$depends" || fail "Depends lacks libcups2 (>= 2.4): $depends"
+cups_package=$(owner_of '*/libcups.so.2')
+required+=("$cups_package" "$(owner_of '*/qt6/plugins/platforms/libqxcb.so')"
+    "$(owner_of '*/qt6/plugins/platforms/libqwayland-generic.so')")
+for package in "${required[@]}"; do
+    grep -qx "$package" <<<"$depends_names" || fail "Depends lacks $package: $depends"
+done
+# The program calls functions of libcups 2.4, and nothing but Depends brings the library.
+cups_version=$(grep -oP "(^|, )\Q$cups_package\E \(>= \K[^)]+" <<<"$depends") ||
+    fail "Depends names no least version of $cups_package: $depends"
+dpkg --compare-versions "$cups_version" ge 2.4 ||
+    fail "Depends allows $cups_package $cups_version, older than 2.4: $depends"
 [ "$(dpkg-deb -f "$deb" Recommends)" = cups ] || fail "the package does not recommend cups"
 [ "$(dpkg-deb -f "$deb" Maintainer)" = "$maintainer" ] ||
     fail "the package's Maintainer is '$(dpkg-deb -f "$deb" Maintainer)', not '$maintainer'"
