@@ -61,9 +61,10 @@ zentrova_missing_packages() {
 # The line that installs the given packages, as a normal user types it on this machine. The
 # package lists come first (a new machine has none), Recommends stay out and no package asks a
 # question (tzdata's would stop the install at the terminal), as on the root path. Through sudo
-# where this user may use it, else through su, which asks for root's password ("su -" gives
-# root's own PATH, whose /usr/sbin dpkg needs); where sudo cannot tell without a password, both,
-# the sudo line first. Debian's sudoers lets the group sudo run everything.
+# where this user may run anything with it (Debian's sudoers lets the group sudo; a sudo that
+# allows only some commands refuses DEBIAN_FRONTEND), else through su, which asks for root's
+# password ("su -" gives root's own PATH, whose /usr/sbin dpkg needs); where sudo tells only
+# after a password, both, the sudo line first.
 zentrova_install_line() {
     local packages=$*
     local install="apt-get install -y --no-install-recommends $packages"
@@ -71,7 +72,7 @@ zentrova_install_line() {
     local with_su="su - -c 'apt-get update && DEBIAN_FRONTEND=noninteractive $install'"
     if ! command -v sudo >/dev/null; then
         echo "$with_su"
-    elif sudo -n -l apt-get >/dev/null 2>&1 || id -nG | grep -qw sudo; then
+    elif id -nG | grep -qw sudo || sudo -n -l env >/dev/null 2>&1; then
         echo "$with_sudo"
     elif LC_ALL=C sudo -n -v 2>&1 | grep -q 'may not run sudo'; then
         echo "$with_su"

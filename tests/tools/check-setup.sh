@@ -62,14 +62,16 @@ apt-get[noninteractive] install -y --no-install-recommends $packages"
     ran_su="su - -c
 apt-get[] update
 apt-get[noninteractive] install -y --no-install-recommends $packages"
-    # sudo as it answers a user who: (none) has no sudo installed; (may) may run apt-get through
-    # it; (may-not) may run nothing; (unknown) has some right that sudo tells only after the
-    # password. Each: what sudo -n -l apt-get, then sudo -n -v, answer; the printed lines.
+    # sudo as it answers a user who: (none) has no sudo installed; (may) may run anything with
+    # it, without a password; (may-not) may run nothing; (unknown) has some right that sudo
+    # tells only after the password; (only-apt-get) may run apt-get alone, without a password.
+    # Each: what sudo -n -l env, then sudo -n -v, answer (status and message, as sudo 1.9 does).
     cases=(
         "none||"
-        "may|0 /usr/bin/apt-get|1 sudo: a password is required"
+        "may|0 /usr/bin/env|0 "
         "may-not|1 sudo: a password is required|1 Sorry, user nobody may not run sudo on host."
         "unknown|1 sudo: a password is required|1 sudo: a password is required"
+        "only-apt-get|1 |0 "
     )
     for entry in "${cases[@]}"; do
         IFS='|' read -r sudo list_answer validate_answer <<<"$entry"
@@ -84,7 +86,7 @@ apt-get[noninteractive] install -y --no-install-recommends $packages"
         if [ "$sudo" != none ]; then
             cat >"$bin/sudo" <<SUDO
 #!/bin/sh
-if [ "\$*" = "-n -l apt-get" ]; then echo "${list_answer#* }" >&2; exit ${list_answer%% *}; fi
+if [ "\$*" = "-n -l env" ]; then echo "${list_answer#* }" >&2; exit ${list_answer%% *}; fi
 if [ "\$*" = "-n -v" ]; then echo "${validate_answer#* }" >&2; exit ${validate_answer%% *}; fi
 echo "sudo \$*" >>$work/calls.log
 exec env "\$@"
@@ -94,7 +96,7 @@ SUDO
         case $sudo in
         none | may-not) expected_lines=("$su_line") expected_runs=("$ran_su") ;;
         may) expected_lines=("$sudo_line") expected_runs=("$ran_sudo") ;;
-        unknown) expected_lines=("$sudo_line" "$su_line") expected_runs=("$ran_sudo" "$ran_su") ;;
+        unknown | only-apt-get) expected_lines=("$sudo_line" "$su_line") expected_runs=("$ran_sudo" "$ran_su") ;;
         esac
         expected="Missing Debian packages. Install them with:
   ${expected_lines[0]}"
