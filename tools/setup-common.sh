@@ -20,18 +20,25 @@ ZENTROVA_RUN_PACKAGES=(
     cups cups-client cups-filters
 )
 
+# What tools/screenshot adds to the run set: a private X server (xvfb-run needs xauth), the tool
+# that finds the window and the one that takes its picture.
+ZENTROVA_SCREENSHOT_PACKAGES=(xvfb xauth xdotool imagemagick)
+
 # Everything needed to build, run and test: the run set, then what the tests, the code checks,
 # the fuzzers and the packaging add. tools/test installs all of it. Add packages at the end.
 ZENTROVA_PACKAGES=(
     "${ZENTROVA_RUN_PACKAGES[@]}"
+    "${ZENTROVA_SCREENSHOT_PACKAGES[@]}"
     ccache
     libgtest-dev libgmock-dev libbenchmark-dev
     # Scripts the window's fonts lack, for the test that the program still finds their glyphs:
     # Chinese and Japanese (5 MB), Devanagari (0.2 MB).
     fonts-wqy-microhei fonts-lohit-deva
     cups-bsd poppler-utils
-    xvfb xauth xdotool imagemagick x11-utils
+    x11-utils
     locales-all clang "$ZENTROVA_CLANG_RUNTIME" clang-format clang-tidy git python3
+    # cpack -G DEB needs dpkg-dev (dpkg-shlibdeps) and file beside the run set: the README's
+    # author section gives the line that adds them.
     desktop-file-utils appstream lintian dpkg-dev file
     python3-xlib at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi dbus
     # The screen reader the Orca test listens to, speaking through speech-dispatcher's dummy
@@ -51,16 +58,27 @@ zentrova_missing_packages() {
     done
 }
 
-# The one line that installs the given packages, as a normal user types it on this machine: with
-# sudo where it is installed, else through su, which asks for root's password. The package lists
-# come first (a new machine has none), Recommends stay out as on the root path. "su -" gives
-# root's own PATH, whose /usr/sbin dpkg needs.
+# The line that installs the given packages, as a normal user types it on this machine. The
+# package lists come first (a new machine has none), Recommends stay out and no package asks a
+# question (tzdata's would stop the install at the terminal), as on the root path. Through sudo
+# where this user may run anything with it (Debian's sudoers lets the group sudo; a sudo that
+# allows only some commands refuses DEBIAN_FRONTEND), else through su, which asks for root's
+# password ("su -" gives root's own PATH, whose /usr/sbin dpkg needs); where sudo tells only
+# after a password, both, the sudo line first.
 zentrova_install_line() {
     local packages=$*
-    if command -v sudo >/dev/null; then
-        echo "sudo apt-get update && sudo apt-get install -y --no-install-recommends $packages"
+    local install="apt-get install -y --no-install-recommends $packages"
+    local with_sudo="sudo apt-get update && sudo DEBIAN_FRONTEND=noninteractive $install"
+    local with_su="su - -c 'apt-get update && DEBIAN_FRONTEND=noninteractive $install'"
+    if ! command -v sudo >/dev/null; then
+        echo "$with_su"
+    elif id -nG | grep -qw sudo || sudo -n -l env >/dev/null 2>&1; then
+        echo "$with_sudo"
+    elif LC_ALL=C sudo -n -v 2>&1 | grep -q 'may not run sudo'; then
+        echo "$with_su"
     else
-        echo "su - -c 'apt-get update && apt-get install -y --no-install-recommends $packages'"
+        echo "$with_sudo"
+        echo "$with_su"
     fi
 }
 
@@ -70,8 +88,14 @@ zentrova_install_packages() {
     mapfile -t missing < <(zentrova_missing_packages "$@")
     [ ${#missing[@]} -eq 0 ] && return 0
     if [ "$(id -u)" -ne 0 ]; then
+        local lines
+        mapfile -t lines < <(zentrova_install_line "${missing[@]}")
         echo "Missing Debian packages. Install them with:" >&2
-        echo "  $(zentrova_install_line "${missing[@]}")" >&2
+        echo "  ${lines[0]}" >&2
+        if [ ${#lines[@]} -gt 1 ]; then
+            echo "or, where sudo does not let you, with root's password:" >&2
+            echo "  ${lines[1]}" >&2
+        fi
         return 1
     fi
     echo "Installing ${missing[*]}"
