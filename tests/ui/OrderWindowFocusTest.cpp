@@ -191,10 +191,10 @@ void OrderWindowFocusTest::contextMenuPasteGoesInAtTheCaret_data() {
                                                     << "30";
 }
 
-// The box's own context menu, opened with the right mouse button, the pointer taken down to
-// Paste and Paste clicked, all through the window system as a hand does it. A press posted
-// straight to the menu widget is no such click: Qt 6.8 closes the menu on a press that comes
-// before the pointer has moved over it from where the menu opened (Qt 6.4 took it as a choice).
+// The box's own context menu, opened with the right mouse button, the pointer taken from there
+// onto Paste and Paste clicked, all through the window system as a hand does it. Qt 6.8 closes
+// the menu and chooses nothing on a click posted straight to the menu without that pointer path
+// (Qt 6.4 took it as a choice); a buyer's click always has one.
 void OrderWindowFocusTest::contextMenuPasteGoesInAtTheCaret() {
     QFETCH(QString, box);
     QFETCH(QString, typed);
