@@ -47,16 +47,25 @@ double ReadBackAmount(std::string text) {
     return ReadNumber(text);
 }
 
-// Every amount the computation can reach stays finite in single precision, whatever the
-// answers; checked before anything is asked or written so that no label is left half done.
-bool AmountsInRange(double copies, const EditionPrices& prices) {
+struct PriceAndTax {
+    float price;
+    float tax;  // charged only to a buyer in New York
+};
+
+// The price of the copies and its sales tax, when every amount the computation can reach stays
+// finite in single precision, whatever the answers; nullopt otherwise. Worked out before
+// anything is asked or written, so that no label is left half done.
+std::optional<PriceAndTax> AmountsInRange(double copies, const EditionPrices& prices) {
     const double priceExact = copies * UnitPrice(prices);
     if (!FitsSinglePrecision(copies) || !FitsSinglePrecision(priceExact)) {
-        return false;
+        return std::nullopt;
     }
     const float price = static_cast<float>(priceExact);
     const std::optional<float> tax = SalesTax(price, prices);
-    return tax && std::isfinite(std::fabs(price) + std::fabs(*tax) + SourceCodePrice(prices));
+    if (!tax || !std::isfinite(std::fabs(price) + std::fabs(*tax) + SourceCodePrice(prices))) {
+        return std::nullopt;
+    }
+    return PriceAndTax{price, *tax};
 }
 
 float SourceCodeCharge(bool buysSourceCode, const EditionPrices& prices) {
@@ -82,18 +91,19 @@ TotalsResult ComputeTotals(std::string_view copiesText, TotalsDialogue& dialogue
                            const EditionPrices& prices) {
     TotalsResult result;
     const double copiesRead = ReadNumber(copiesText);
-    if (!AmountsInRange(copiesRead, prices)) {
+    const std::optional<PriceAndTax> amounts = AmountsInRange(copiesRead, prices);
+    if (!amounts) {
         result.outcome = TotalsOutcome::CopiesOutOfRange;
         return result;
     }
     OrderTotals& totals = result.totals;
 
-    const float price = static_cast<float>(copiesRead * UnitPrice(prices));
+    const float price = amounts->price;
     totals.Label1 = FormatDollarAmount(price);
     dialogue.WriteLabel(AmountLabel::Label1, totals.Label1);
 
     if (dialogue.AskLivesInNewYork()) {
-        totals.Label2 = FormatPaddedAmount(*SalesTax(price, prices));
+        totals.Label2 = FormatPaddedAmount(amounts->tax);
     } else {
         totals.Label2.clear();
     }

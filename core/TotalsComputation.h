@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "core/EditionPrices.h"
@@ -8,7 +9,7 @@
 
 namespace zentrova {
 
-enum class TotalsOutcome {
+enum class TotalsOutcome : std::uint8_t {
     Computed,
     // The copies number (or an amount made from it) lies beyond single precision. Nothing was
     // asked and no label was written; the caller tells the buyer.

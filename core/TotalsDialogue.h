@@ -1,10 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace zentrova {
 
-enum class AmountLabel { Label1, Label2, Label7, Label3 };
+enum class AmountLabel : std::uint8_t { Label1, Label2, Label7, Label3 };
 
 // The window's side of the totals computation: it shows each amount as soon as it is known
 // and asks the two questions at their steps.

@@ -3,6 +3,7 @@
 #include <cups/ipp.h>
 
 #include <QString>
+#include <cstdint>
 #include <string>
 
 #include "platform/PrintFailure.h"
@@ -10,7 +11,7 @@
 namespace zentrova::platform {
 
 // Where a document's talk with the print server stopped.
-enum class CupsStep {
+enum class CupsStep : std::uint8_t {
     Connect,              // no connection to the server
     FindDestination,      // no default destination came back
     DescribeDestination,  // the destination's details did not come back
@@ -43,7 +44,7 @@ struct CupsFailureWords {
 CupsFailureWords ClassifyCupsFailure(const CupsStepReport& report);
 
 // What the server answered to cancelling a job (cupsCancelJob2), or that it did not answer.
-enum class CancelAnswer {
+enum class CancelAnswer : std::uint8_t {
     Cancelled,   // the job is cancelled
     Finished,    // it had already completed, been cancelled or aborted
     Unknown,     // the server does not know the job

@@ -1,5 +1,6 @@
 #include "platform/CupsPrintService.h"
 
+#include <optional>
 #include <utility>
 
 #include "platform/CupsLibrary.h"
@@ -71,8 +72,8 @@ void CupsPrintService::EndDocument() {
         throw PrintFailure(facts);
     }
     staleJobs_ = talk->TakeStaleJobs();
-    if (talk->Failure()) {
-        throw PrintFailure(*talk->Failure());
+    if (const std::optional<PrintFailureFacts>& failure = talk->Failure()) {
+        throw PrintFailure(*failure);
     }
     lastJobId_ = talk->JobId();
 }

@@ -1,19 +1,20 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 
 class QWidget;
 
 namespace zentrova::platform {
 
 // The two message boxes of the program; MessageBoxStyle.cpp gives each its buttons and icon.
-enum class MessageBoxKind {
+enum class MessageBoxKind : std::uint8_t {
     YesNoQuestion,  // Yes and No, the question icon, Yes the default
     OkExclamation,  // OK, the exclamation icon
 };
 
 // The button that answered.
-enum class MessageBoxResult { Ok, Yes, No };
+enum class MessageBoxResult : std::uint8_t { Ok, Yes, No };
 
 // Every modal message box of the program goes through here, so that tests can answer them.
 class MessageBoxService {

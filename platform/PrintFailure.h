@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <stdexcept>
 #include <utility>
 
@@ -8,7 +9,7 @@ namespace zentrova::platform {
 
 // Why a document did not print, as the print service tells it. The buyer's sentence is worded
 // by the Print command from these facts.
-enum class PrintFailureReason {
+enum class PrintFailureReason : std::uint8_t {
     PrintingSystemMissing,     // libcups is not installed
     PrintingSystemIncomplete,  // libcups lacks functions the program calls
     Unreachable,               // no print server takes the connection
@@ -21,7 +22,7 @@ enum class PrintFailureReason {
 };
 
 // What became of a job that the server had created when the failure came.
-enum class UnfinishedJob {
+enum class UnfinishedJob : std::uint8_t {
     None,             // no job was created
     Cancelled,        // the server confirmed its cancellation
     Gone,             // the server no longer knows it, and it never had its whole document

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <cstdint>
+
 class QWidget;
 
 namespace zentrova::platform {
 
 // What the window manager's frame shows around a top-level window and what the manager may do
 // with the window.
-enum class TitleBar {
+enum class TitleBar : std::uint8_t {
     CaptionOnly,      // no system menu, no minimise, maximise or close box; moves only
     CaptionAndClose,  // a close box besides the caption; moves and closes
     Dialog,           // a message box: caption and close box, never minimised or maximised

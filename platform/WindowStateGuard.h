@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 class QWidget;
 
 namespace zentrova::platform {
@@ -7,7 +9,7 @@ namespace zentrova::platform {
 // What a window does when a window manager minimises it although it offers no minimise box (on
 // a key of its own, at another program's request, through the toolkit's own title bar on
 // Wayland).
-enum class WhenMinimised {
+enum class WhenMinimised : std::uint8_t {
     StayMinimised,  // stays so until the buyer brings it back (it gets a task-bar button)
     ComeBack,       // comes back at once, and so does the window it stands over: a modal box
                     // out of sight would leave that window taking no input

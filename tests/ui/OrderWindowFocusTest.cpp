@@ -1,11 +1,11 @@
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 #include "tests/support/Editions.h"
 #include "tests/support/OrderWindowFixture.h"
@@ -177,29 +177,41 @@ void OrderWindowFocusTest::aClickIntoABoxKeepsItsCaretThroughTheQuestions() {
 void OrderWindowFocusTest::contextMenuPasteGoesInAtTheCaret_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("caretLeft");  // presses of Left after typing
     QTest::addColumn<QString>("pasted");
-    QTest::newRow("Company") << "Company"
-                             << "Acme"
-                             << "Co";
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("Company, the caret at the end") << "Company"
+                                                   << "Acme" << 0 << "Co"
+                                                   << "AcmeCo";
+    QTest::newRow("Company, the caret inside") << "Company"
+                                               << "Acme" << 2 << "Co"
+                                               << "AcCome";
     QTest::newRow("Text1, which it does not leave") << "Text1"
-                                                    << "3"
-                                                    << "0";
+                                                    << "3" << 0 << "0"
+                                                    << "30";
 }
 
-// The box's own context menu, opened with the right mouse button, and its Paste clicked.
+// The box's own context menu, opened with the right mouse button, the pointer taken from there
+// onto Paste and Paste clicked, all through the window system as a hand does it. Qt 6.8 closes
+// the menu and chooses nothing on a click posted straight to the menu without that pointer path
+// (Qt 6.4 took it as a choice); a buyer's click always has one.
 void OrderWindowFocusTest::contextMenuPasteGoesInAtTheCaret() {
     QFETCH(QString, box);
     QFETCH(QString, typed);
+    QFETCH(int, caretLeft);
     QFETCH(QString, pasted);
+    QFETCH(QString, expected);
     QLineEdit* target = Box(box);
     target->setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
     Type(typed);
+    for (int press = 0; press < caretLeft; ++press) {
+        Press(Qt::Key_Left);
+    }
     QApplication::clipboard()->setText(pasted);
 
-    const QPoint inside(5, target->height() / 2);
-    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, inside, target->mapToGlobal(inside));
-    QApplication::sendEvent(target, &rightClick);
+    const QPoint inside = target->mapTo(window_.get(), QPoint(5, target->height() / 2));
+    QTest::mouseClick(window_->windowHandle(), Qt::RightButton, {}, inside);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QVERIFY2(menu != nullptr, "the box's context menu is open");
     QVERIFY(QTest::qWaitForWindowExposed(menu));
@@ -210,11 +222,14 @@ void OrderWindowFocusTest::contextMenuPasteGoesInAtTheCaret() {
         }
     }
     QVERIFY(paste != nullptr && paste->isEnabled());
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
+    const QPoint onPaste = menu->actionGeometry(paste).center();
+    QTest::mouseMove(menu->windowHandle(), onPaste);
+    QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, onPaste);
     QCoreApplication::processEvents();
 
+    QVERIFY2(QApplication::activePopupWidget() == nullptr, "Paste closed the menu");
     QCOMPARE(FocusedName(), box);
-    QCOMPARE(target->text(), typed + pasted);
+    QCOMPARE(target->text(), expected);
     QVERIFY(boxes_->Asked().empty());
 }
 

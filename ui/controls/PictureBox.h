@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QPixmap>
 #include <QString>
+#include <cstdint>
 #include <vector>
 
 namespace zentrova::ui {
@@ -21,7 +22,7 @@ namespace zentrova::ui {
 class PictureBox final : public QFrame {
     Q_OBJECT
   public:
-    enum class Border { None, Plain, Sunken3D };
+    enum class Border : std::uint8_t { None, Plain, Sunken3D };
 
     PictureBox(Border border, QAccessible::Role role, QWidget* parent);
 

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "core/Edition.h"
@@ -24,7 +25,7 @@ namespace zentrova::ui {
 namespace {
 
 // Where a control lies: on the window itself, in the panel Label3D1 or in one of its frames.
-enum class In { Window, Panel, Frame1, Frame2 };
+enum class In : std::uint8_t { Window, Panel, Frame1, Frame2 };
 
 struct Twips {
     int left, top, width, height;
