@@ -40,8 +40,8 @@ NEVER_OFFERED = {"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
 # and Debian 13 (the README shows the same table); a value by release where they differ:
 #   place         the order window's client area on the screen; "fit": moved down until its
 #                 title bar fits on the screen (xfwm4's 29 pixels), the frame's top at 0.
-#                 (Debian 13: Mutter 48 and GNOME Shell 48 put it 2 pixels lower, KWin 6.3
-#                 1 pixel higher)
+#                 (Debian 13: the title bar of Mutter 48 and GNOME Shell 48 is 39 pixels
+#                 high, not 37; KWin 6.3's 36, in a 1-pixel border, not 37 without one)
 #   offers        actions of NEVER_OFFERED that the manager offers all the same
 #   close_to_all  offers closing to every window (Openbox draws its close box too, xfwm4 none)
 #   alt_f4        its Alt+F4 closes the order window as "&Cancel" does
