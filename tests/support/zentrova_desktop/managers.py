@@ -52,12 +52,20 @@ def _fluxbox_settings(environment):
     _write(environment["HOME"], ".fluxbox/overlay", "background: none\n")
 
 
+def _gsettings(environment, schema, key, value):
+    subprocess.run(["gsettings", "set", schema, key, value], env=environment, check=True,
+                   stdout=subprocess.DEVNULL)
+
+
 def _gnome_shell_settings(environment):
     # GNOME Shell 48 greets a session of root (as the tests run here) with a banner across the
     # top of the screen, over the order window's first fields, where it takes the clicks meant
     # for them. The notice stays in its list; only the banner is left out.
-    subprocess.run(["gsettings", "set", "org.gnome.desktop.notifications", "show-banners",
-                    "false"], env=environment, check=True, stdout=subprocess.DEVNULL)
+    _gsettings(environment, "org.gnome.desktop.notifications", "show-banners", "false")
+    # With its animations, GNOME Shell 48 on a loaded machine now and then let a click on the
+    # order window or the xterm come to nothing (once in six runs of the focus tests; none in
+    # nine without them).
+    _gsettings(environment, "org.gnome.desktop.interface", "enable-animations", "false")
 
 
 def _leave_the_overview(environment):
