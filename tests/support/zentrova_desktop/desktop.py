@@ -251,10 +251,10 @@ class Desktop(Session):
             entry.prepare(environment)
         companion = entry.companion() if entry.companion else None
         if companion:
-            command, name = companion
+            command, bus_name = companion
             self.spawn(command, environment)
-            wait_until(name + " on the session bus", lambda: buses.name_has_owner(
-                environment, name), STARTUP_SECONDS)
+            wait_until(bus_name + " on the session bus", lambda: buses.name_has_owner(
+                environment, bus_name), STARTUP_SECONDS)
         self.spawn(entry.command, environment)
         check = wait_until(name + " to start", self.reader.manager_check_window,
                            STARTUP_SECONDS)

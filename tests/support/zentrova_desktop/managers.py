@@ -62,10 +62,6 @@ def _gnome_shell_settings(environment):
     # top of the screen, over the order window's first fields, where it takes the clicks meant
     # for them. The notice stays in its list; only the banner is left out.
     _gsettings(environment, "org.gnome.desktop.notifications", "show-banners", "false")
-    # With its animations, GNOME Shell 48 on a loaded machine now and then let a click on the
-    # order window or the xterm come to nothing (once in six runs of the focus tests; none in
-    # nine without them).
-    _gsettings(environment, "org.gnome.desktop.interface", "enable-animations", "false")
 
 
 def _leave_the_overview(environment):
