@@ -15,7 +15,14 @@ MessageBoxResult QtMessageBoxService::Show(QWidget* parent, const QString& text,
     // window under it taking no input.
     AskWindowManagerFor(box, TitleBar::Dialog, /*taskBarButton=*/false);
     KeepWindowState(box, WhenMinimised::ComeBack);
-    box.exec();  // which gives the keyboard back to the parent (ClassicMessageBox::setVisible)
+    // Modal throughout, so that exec() leaves the modality as it found it between its rounds.
+    box.setWindowModality(Qt::ApplicationModal);
+    // exec() gives the keyboard back to the parent (ClassicMessageBox::setVisible). Qt 6.8, unlike
+    // 6.4, ends exec() at every hide of a dialog, also the hide and show that bring a minimised
+    // box back on Wayland (KeepWindowState): a box still shown is not answered yet.
+    do {
+        box.exec();
+    } while (box.isVisible());
     switch (box.standardButton(box.clickedButton())) {
         case QMessageBox::Yes:
             return MessageBoxResult::Yes;

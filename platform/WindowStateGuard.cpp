@@ -16,8 +16,9 @@ constexpr Qt::WindowStates kNeverKept = Qt::WindowMaximized | Qt::WindowFullScre
 // Shows a minimised window again. On X11 Qt maps it again when it leaves the minimised state.
 // A Wayland compositor cannot be told that a window is back: the window is hidden and shown,
 // a new surface that the compositor maps. Through QWidget, below QDialog, whose hiding would
-// answer a modal box. It takes the keyboard only from the program itself, never from another
-// program that the manager gave it to meanwhile.
+// answer a modal box (Qt 6.8 ends the box's exec() all the same: QtMessageBoxService runs it
+// again while the box is shown). It takes the keyboard only from the program itself, never
+// from another program that the manager gave it to meanwhile.
 void BringBack(QWidget& window) {
     const bool programHadKeyboard = ProgramHasKeyboard();
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {

@@ -10,6 +10,11 @@ ZENTROVA_RELEASE=$(. /etc/os-release 2>/dev/null && echo "${VERSION_CODENAME:-}"
 # (sanitizers and libFuzzer) is named after clang's version, 14 on Debian 12, 19 on Debian 13.
 declare -A ZENTROVA_CLANG_RUNTIME_OF=([bookworm]=libclang-rt-14-dev [trixie]=libclang-rt-19-dev)
 ZENTROVA_CLANG_RUNTIME=${ZENTROVA_CLANG_RUNTIME_OF[$ZENTROVA_RELEASE]:-libclang-rt-dev}
+# KWin's own keys (Alt+F4, Alt+Tab) go through the global-shortcut daemon: on Debian 12 kwin-x11
+# brings it (libkf5globalaccel-bin), on Debian 13 it is a package of its own that kwin-x11 only
+# recommends.
+declare -A ZENTROVA_KWIN_SHORTCUTS_OF=([bookworm]="" [trixie]=kglobalacceld)
+ZENTROVA_KWIN_SHORTCUTS=${ZENTROVA_KWIN_SHORTCUTS_OF[$ZENTROVA_RELEASE]:-}
 
 # What building and running the program needs, and nothing else: tools/run installs only these.
 # CUPS and its PDF filter are for the private printer tools/run starts where the machine has none.
@@ -47,7 +52,7 @@ ZENTROVA_PACKAGES=(
     openbox fluxbox xfwm4 xterm wmctrl weston xwayland
     # The window managers of GNOME and KDE, and IceWM, for tests/desktop (GNOME Shell brings
     # gdbus too): 263 packages beside the rest, about 540 MB installed, 156 MB downloaded.
-    icewm mutter gnome-shell kwin-x11 kwin-style-breeze
+    icewm mutter gnome-shell kwin-x11 kwin-style-breeze ${ZENTROVA_KWIN_SHORTCUTS}
 )
 
 zentrova_missing_packages() {

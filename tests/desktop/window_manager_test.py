@@ -37,9 +37,11 @@ NEVER_OFFERED = {"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
                  "_NET_WM_ACTION_FULLSCREEN"}
 
 # What each manager does with the program's windows whatever they ask, as measured on Debian 12
-# (the README shows the same table):
+# and Debian 13 (the README shows the same table); a value by release where they differ:
 #   place         the order window's client area on the screen; "fit": moved down until its
-#                 title bar fits on the screen (xfwm4's 29 pixels), the frame's top at 0
+#                 title bar fits on the screen (xfwm4's 29 pixels), the frame's top at 0.
+#                 (Debian 13: the title bar of Mutter 48 and GNOME Shell 48 is 39 pixels
+#                 high, not 37; KWin 6.3's 36, in a 1-pixel border, not 37 without one)
 #   offers        actions of NEVER_OFFERED that the manager offers all the same
 #   close_to_all  offers closing to every window (Openbox draws its close box too, xfwm4 none)
 #   alt_f4        its Alt+F4 closes the order window as "&Cancel" does
@@ -51,9 +53,10 @@ BEHAVIOUR = {
     "fluxbox": Manager((29, 24), set(), False, True, False),
     "xfwm4": Manager("fit", {"_NET_WM_ACTION_FULLSCREEN"}, True, True, False),
     "icewm": Manager((29, 24), {"_NET_WM_ACTION_FULLSCREEN"}, False, False, False),
-    "mutter": Manager((29, 37), set(), False, False, True),
-    "gnome-shell": Manager((29, 69), set(), False, False, True),
-    "kwin_x11": Manager((29, 37), set(), False, False, False),
+    "mutter": Manager({"bookworm": (29, 37), "trixie": (29, 39)}, set(), False, False, True),
+    "gnome-shell": Manager({"bookworm": (29, 69), "trixie": (29, 71)}, set(), False, False,
+                           True),
+    "kwin_x11": Manager({"bookworm": (29, 37), "trixie": (29, 36)}, set(), False, False, False),
     None: Manager((29, 24), set(), False, False, False),
 }
 
@@ -161,7 +164,7 @@ class WindowManagerTest(unittest.TestCase):
             self.assertEqual(frame[1], 0)
             self.assertGreater(y, 24)
         else:
-            self.assertEqual((x, y), EXPECTED.place)
+            self.assertEqual((x, y), desktop.on_this_release(EXPECTED.place))
 
     def test_service_window_has_a_caption_and_close_box_and_no_task_bar_button(self):
         service = self.open_service_window()

@@ -60,6 +60,9 @@ this desktop and its session bus (DBUS_SESSION_BUS_ADDRESS=disabled: without one
 HOME and the XDG folders point into a private temporary folder, so no manager reads or writes
 the user's settings. A manager whose entry asks for buses gets private ones.
 
+RELEASE is this machine's Debian release (bookworm, trixie), from /etc/os-release;
+on_this_release({"bookworm": a, "trixie": b}) picks its value (a plain value stands for both).
+
 Debian packages: xvfb, x11-utils, xdotool, imagemagick (import), python3-xlib, dbus, at-spi2-core,
 cups (for PrintServer), and the managers themselves (each entry names its packages); weston and
 xwayland for Weston. Run with Debian's /usr/bin/python3.
@@ -72,6 +75,7 @@ From the command line (python3 tests/support/zentrova_desktop --help):
 from .desktop import Desktop, Session, Weston, INHERITED_SESSION  # noqa: F401
 from .managers import MANAGERS, Manager  # noqa: F401
 from .printing import PrintServer  # noqa: F401
+from .release import RELEASE, on_this_release  # noqa: F401
 from .processes import (ProcessGroups, read_line, reap_orphans_here, stop_group,  # noqa: F401
                         wait_until, STARTUP_SECONDS)
 from .xserver import display_free, start_xvfb  # noqa: F401

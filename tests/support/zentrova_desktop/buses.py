@@ -60,3 +60,12 @@ def start_accessibility_bus(processes, environment):
         ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
          "/org/a11y/bus", "org.a11y.Bus.GetAddress"], env=environment,
         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0, STARTUP_SECONDS)
+
+
+def name_has_owner(environment, name):
+    """Whether a client owns name on the session bus of environment."""
+    reply = subprocess.run(
+        ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+         "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", "string:" + name],
+        env=environment, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True).stdout
+    return "boolean true" in reply

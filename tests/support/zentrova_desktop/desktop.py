@@ -240,8 +240,6 @@ class Desktop(Session):
         entry = managers.manager(name)
         environment = self.base_environment()
         environment["DISPLAY"] = self.display
-        if entry.prepare:
-            entry.prepare(self.home)
         if entry.session_bus:
             environment["DBUS_SESSION_BUS_ADDRESS"] = buses.start_session_bus(
                 self.processes, environment)
@@ -249,6 +247,14 @@ class Desktop(Session):
             environment["DBUS_SYSTEM_BUS_ADDRESS"] = buses.start_system_bus(
                 self.processes, environment, self.folder.name)
         environment.update(entry.environment)
+        if entry.prepare:
+            entry.prepare(environment)
+        companion = entry.companion() if entry.companion else None
+        if companion:
+            command, bus_name = companion
+            self.spawn(command, environment)
+            wait_until(bus_name + " on the session bus", lambda: buses.name_has_owner(
+                environment, bus_name), STARTUP_SECONDS)
         self.spawn(entry.command, environment)
         check = wait_until(name + " to start", self.reader.manager_check_window,
                            STARTUP_SECONDS)

@@ -5,6 +5,7 @@ desktop counts a manager as started once it names itself on the root window (EWM
 _NET_SUPPORTING_WM_CHECK). A new manager is one more entry here.
 """
 
+import glob
 import os
 import subprocess
 from dataclasses import dataclass, field
@@ -20,8 +21,12 @@ class Manager:
     session_bus: bool = False
     # A private system bus as well (DBUS_SYSTEM_BUS_ADDRESS), for a shell that asks it.
     system_bus: bool = False
-    # Writes the manager's settings into the desktop's private home before it starts.
-    prepare: Optional[Callable[[str], None]] = None
+    # Writes the manager's settings into the desktop's private home before it starts, given the
+    # environment it will run in (HOME, its buses).
+    prepare: Optional[Callable[[dict], None]] = None
+    # Runs on the manager's session bus before it starts, as a desktop session starts it: a
+    # command and the D-Bus name it owns once it serves, or None where this release has none.
+    companion: Optional[Callable[[], Optional[tuple]]] = None
     # Once it has named itself: brings it to where a buyer starts from, given the environment
     # it runs in.
     settle: Optional[Callable[[dict], None]] = None
@@ -41,10 +46,22 @@ def _write(home, path, text):
         out.write(text)
 
 
-def _fluxbox_settings(home):
+def _fluxbox_settings(environment):
     # Debian's default style has a wallpaper that fbsetbg cannot set on a bare X server; its
     # error box would come up at any time and take the keyboard.
-    _write(home, ".fluxbox/overlay", "background: none\n")
+    _write(environment["HOME"], ".fluxbox/overlay", "background: none\n")
+
+
+def _gsettings(environment, schema, key, value):
+    subprocess.run(["gsettings", "set", schema, key, value], env=environment, check=True,
+                   stdout=subprocess.DEVNULL)
+
+
+def _gnome_shell_settings(environment):
+    # GNOME Shell 48 greets a session of root (as the tests run here) with a banner across the
+    # top of the screen, over the order window's first fields, where it takes the clicks meant
+    # for them. The notice stays in its list; only the banner is left out.
+    _gsettings(environment, "org.gnome.desktop.notifications", "show-banners", "false")
 
 
 def _leave_the_overview(environment):
@@ -65,6 +82,13 @@ def _leave_the_overview(environment):
                STARTUP_SECONDS)
 
 
+def _kwin_shortcuts():
+    # KWin's own keys (Alt+F4, Alt+Tab) are the global-shortcut daemon's. KWin 5 (Debian 12)
+    # has D-Bus start it; Plasma 6 (Debian 13) starts kglobalacceld with the session.
+    found = glob.glob("/usr/lib/*/libexec/kglobalacceld")
+    return ([found[0]], "org.kde.kglobalaccel") if found else None
+
+
 MANAGERS = {
     "openbox": Manager(["openbox", "--sm-disable"], packages=("openbox",)),
     "fluxbox": Manager(["fluxbox"], prepare=_fluxbox_settings, packages=("fluxbox",)),
@@ -77,9 +101,10 @@ MANAGERS = {
     # On a private system bus: it asks there for accounts, power and the login manager, which
     # a test must not reach on the machine's bus (a CI container has none).
     "gnome-shell": Manager(["gnome-shell", "--x11", "--replace", "--sm-disable"],
-                           session_bus=True, system_bus=True, settle=_leave_the_overview,
+                           session_bus=True, system_bus=True, prepare=_gnome_shell_settings,
+                           settle=_leave_the_overview,
                            pointer_rest=0.2, packages=("gnome-shell",)),
-    "kwin_x11": Manager(["kwin_x11", "--replace"], session_bus=True,
+    "kwin_x11": Manager(["kwin_x11", "--replace"], session_bus=True, companion=_kwin_shortcuts,
                         environment={"QT_QPA_PLATFORM": "xcb", "KDE_FULL_SESSION": "true",
                                      "XDG_CURRENT_DESKTOP": "KDE"},
                         packages=("kwin-x11", "kwin-style-breeze")),
