@@ -4,7 +4,9 @@
 #include <QEventLoop>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <condition_variable>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <mutex>
@@ -20,11 +22,54 @@ struct Progress {
     bool done = false;
     std::exception_ptr failure;  // what the work threw, for the waiting thread
     QEventLoop* loop = nullptr;  // the loop to wake, while one waits
+    std::chrono::steady_clock::time_point deadline;
+    WhenProgramEnds ending;
+    bool hurried = false;
 };
+
+// The work going on now, for an exit() that comes while it runs; never destroyed, so that it
+// outlives every handler that exit() runs.
+struct UnderWay {
+    std::mutex mutex;
+    std::shared_ptr<Progress> progress;
+};
+UnderWay& Current() {
+    static auto* underWay = new UnderWay;
+    return *underWay;
+}
+
+// The program is ending: the work is hurried, and waited for within the ending's limit.
+bool HurryAndWait(Progress& progress, std::unique_lock<std::mutex>& lock) {
+    if (!progress.hurried && progress.ending.hurry) {
+        progress.hurried = true;
+        lock.unlock();
+        progress.ending.hurry();
+        lock.lock();
+    }
+    // Without a way to hurry it, the work has the whole of its time.
+    const auto until =
+        progress.ending.hurry
+            ? std::min(progress.deadline, std::chrono::steady_clock::now() + progress.ending.limit)
+            : progress.deadline;
+    return progress.ended.wait_until(lock, until, [&] { return progress.done; });
+}
+
+void WaitForWorkAtExit() {
+    std::shared_ptr<Progress> progress;
+    {
+        std::lock_guard lock(Current().mutex);
+        progress = Current().progress;
+    }
+    if (progress) {
+        std::unique_lock lock(progress->mutex);
+        HurryAndWait(*progress, lock);
+    }
+}
 
 }  // namespace
 
-bool WorkBesideTheWindows(std::function<void()> work, std::chrono::milliseconds limit) {
+bool WorkBesideTheWindows(std::function<void()> work, std::chrono::milliseconds limit,
+                          WhenProgramEnds ending) {
     QCoreApplication* application = QCoreApplication::instance();
     if (!application || QThread::currentThread() != application->thread()) {
         work();
@@ -32,10 +77,28 @@ bool WorkBesideTheWindows(std::function<void()> work, std::chrono::milliseconds 
     }
     const auto deadline = std::chrono::steady_clock::now() + limit;
     auto progress = std::make_shared<Progress>();
+    progress->deadline = deadline;
+    progress->ending = std::move(ending);
+    static const bool watchingExit = std::atexit(WaitForWorkAtExit) == 0;
+    (void)watchingExit;
+    {
+        std::lock_guard lock(Current().mutex);
+        Current().progress = progress;
+    }
+    struct NoLongerUnderWay {
+        ~NoLongerUnderWay() {
+            std::lock_guard lock(Current().mutex);
+            Current().progress.reset();
+        }
+    } noLongerUnderWay;
     QEventLoop loop;
     QTimer backstop;
     backstop.setSingleShot(true);
-    QObject::connect(&backstop, &QTimer::timeout, &loop, &QEventLoop::quit);
+    bool backstopRan = false;
+    QObject::connect(&backstop, &QTimer::timeout, &loop, [&] {
+        backstopRan = true;
+        loop.quit();
+    });
     {
         std::lock_guard lock(progress->mutex);
         progress->loop = &loop;
@@ -63,7 +126,7 @@ bool WorkBesideTheWindows(std::function<void()> work, std::chrono::milliseconds 
     std::unique_lock lock(progress->mutex);
     progress->loop = nullptr;
     // Only an ending program gets here with time left: it waits for the work without painting.
-    const bool done = progress->ended.wait_until(lock, deadline, [&] { return progress->done; });
+    const bool done = progress->done || (!backstopRan && HurryAndWait(*progress, lock));
     lock.unlock();
     if (!done) {
         // Whatever it throws later goes with it: the caller has been told it did not end.

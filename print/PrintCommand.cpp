@@ -57,6 +57,10 @@ void PrintCommand::Click() {
         PrintOrderForm(progress);
         hourglass.reset();
         return;
+    } catch (const platform::PrintCutShort&) {
+        // The program is ending: the print's job is cancelled, and nothing more is said.
+        hourglass.reset();
+        return;
     } catch (const platform::PrintFailure& printerFailure) {
         failure = PrintFailureText(printerFailure.Facts());
     } catch (const std::exception& otherFailure) {

@@ -314,11 +314,15 @@ void CupsPrintServiceTest::failureWhileSendingCancelsTheJob() {
     CupsPrintService service;
     SendLines(service, std::vector<std::string>(60, std::string(70, 'x')));
     PrintFailureReason reason{};
+    // The answer of a server whose spool is full (HTTP 413), in words the buyer can act on.
     QCOMPARE(EndDocumentFailure(service, &reason),
-             QStringLiteral("Sending the order form to the printer \"zentrova-small\" failed: "
+             QStringLiteral("The print service (CUPS at %1) has no room for the order form for "
+                            "the printer \"zentrova-small\": its spool may be full. It answered: "
                             "Request Entity Too Large. The print job was cancelled, so nothing "
-                            "was printed. Press Print again."));
-    QCOMPARE(reason, PrintFailureReason::FailedWhileSending);
+                            "was printed. Ask whoever looks after the print service to make "
+                            "room, or choose another default printer, then press Print again.")
+                 .arg(SmallServer().socket));
+    QCOMPARE(reason, PrintFailureReason::NoRoom);
     const std::vector<JobRecord> jobs = JobsAfter(SmallServer(), before);
     QCOMPARE(jobs.size(), size_t(1));
     QCOMPARE(jobs[0].state, int(IPP_JSTATE_CANCELED));
