@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <csignal>
 
+#include "platform/WorkBesideTheWindows.h"
+
 namespace zentrova::platform {
 namespace {
 
@@ -34,7 +36,8 @@ void EndOnSignals() {
         char number = 0;
         while (::read(signalPipe[0], &number, 1) == 1) {
         }
-        // Every event loop stops, a print's local one too, which then cancels its job.
+        // A print under way cancels its job; every event loop stops, its local one too.
+        HurryWorkBesideTheWindows();
         QCoreApplication::exit(128 + number);
     });
     struct sigaction action {};

@@ -38,35 +38,40 @@ UnderWay& Current() {
     return *underWay;
 }
 
-// The program is ending: the work is hurried, and waited for within the ending's limit.
-bool HurryAndWait(Progress& progress, std::unique_lock<std::mutex>& lock) {
-    if (!progress.hurried && progress.ending.hurry) {
-        progress.hurried = true;
-        lock.unlock();
-        progress.ending.hurry();
-        lock.lock();
+// The program is ending: the work is hurried, once.
+void Hurry(Progress& progress, std::unique_lock<std::mutex>& lock) {
+    if (progress.hurried || !progress.ending.hurry) {
+        return;
     }
-    // Without a way to hurry it, the work has the whole of its time.
-    const auto until =
-        progress.ending.hurry
-            ? std::min(progress.deadline, std::chrono::steady_clock::now() + progress.ending.limit)
-            : progress.deadline;
-    return progress.ended.wait_until(lock, until, [&] { return progress.done; });
+    progress.hurried = true;
+    progress.deadline = std::min(progress.deadline,
+                                 std::chrono::steady_clock::now() + progress.ending.limit);
+    lock.unlock();
+    progress.ending.hurry();
+    lock.lock();
+}
+
+std::shared_ptr<Progress> WorkUnderWay() {
+    std::lock_guard lock(Current().mutex);
+    return Current().progress;
 }
 
 void WaitForWorkAtExit() {
-    std::shared_ptr<Progress> progress;
-    {
-        std::lock_guard lock(Current().mutex);
-        progress = Current().progress;
-    }
-    if (progress) {
+    if (const std::shared_ptr<Progress> progress = WorkUnderWay()) {
         std::unique_lock lock(progress->mutex);
-        HurryAndWait(*progress, lock);
+        Hurry(*progress, lock);
+        progress->ended.wait_until(lock, progress->deadline, [&] { return progress->done; });
     }
 }
 
 }  // namespace
+
+void HurryWorkBesideTheWindows() {
+    if (const std::shared_ptr<Progress> progress = WorkUnderWay()) {
+        std::unique_lock lock(progress->mutex);
+        Hurry(*progress, lock);
+    }
+}
 
 bool WorkBesideTheWindows(std::function<void()> work, std::chrono::milliseconds limit,
                           WhenProgramEnds ending) {
@@ -75,9 +80,8 @@ bool WorkBesideTheWindows(std::function<void()> work, std::chrono::milliseconds 
         work();
         return true;
     }
-    const auto deadline = std::chrono::steady_clock::now() + limit;
     auto progress = std::make_shared<Progress>();
-    progress->deadline = deadline;
+    progress->deadline = std::chrono::steady_clock::now() + limit;
     progress->ending = std::move(ending);
     static const bool watchingExit = std::atexit(WaitForWorkAtExit) == 0;
     (void)watchingExit;
@@ -125,8 +129,12 @@ bool WorkBesideTheWindows(std::function<void()> work, std::chrono::milliseconds 
 
     std::unique_lock lock(progress->mutex);
     progress->loop = nullptr;
-    // Only an ending program gets here with time left: it waits for the work without painting.
-    const bool done = progress->done || (!backstopRan && HurryAndWait(*progress, lock));
+    // Only an ending program gets here with time left: it waits for the work without painting,
+    // within the ending's limit once the work has been hurried.
+    const bool done =
+        progress->done ||
+        (!backstopRan &&
+         progress->ended.wait_until(lock, progress->deadline, [&] { return progress->done; }));
     lock.unlock();
     if (!done) {
         // Whatever it throws later goes with it: the caller has been told it did not end.
