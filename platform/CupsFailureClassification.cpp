@@ -39,8 +39,7 @@ Reason AnswerReason(ipp_status_t status) {
 
 // A refusal: of the destination's details, or of the job.
 Reason RefusalReason(ipp_status_t status) {
-    return status == IPP_STATUS_ERROR_NOT_FOUND ? Reason::DestinationMissing
-                                                : AnswerReason(status);
+    return status == IPP_STATUS_ERROR_NOT_FOUND ? Reason::DestinationMissing : AnswerReason(status);
 }
 
 Reason StepReason(const CupsStepReport& report) {

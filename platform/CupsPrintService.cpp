@@ -60,13 +60,12 @@ void CupsPrintService::EndDocument() {
                                            std::move(document), CollectStaleJobs());
     // A program that ends meanwhile cancels the job made at once, within a short bound.
     auto programEnding = std::make_shared<std::atomic<bool>>(false);
-    const bool ended = WorkBesideTheWindows(
-        [talk] { talk->Run(); }, print_deadlines::kWholePrint,
-        {[talk, programEnding] {
-             *programEnding = true;
-             talk->AbandonNow();
-         },
-         print_deadlines::kCancelWhenEnding});
+    const bool ended = WorkBesideTheWindows([talk] { talk->Run(); }, print_deadlines::kWholePrint,
+                                            {[talk, programEnding] {
+                                                 *programEnding = true;
+                                                 talk->AbandonNow();
+                                             },
+                                             print_deadlines::kCancelWhenEnding});
     if (*programEnding) {
         if (ended && !talk->Failure()) {
             lastJobId_ = talk->JobId();

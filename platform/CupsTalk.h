@@ -78,7 +78,7 @@ class CupsTalk {
     bool settling_ = false;
     std::atomic<bool> ended_{false};
     std::atomic<int> jobId_{0};
-    std::string jobUuid_;  // the job-uuid of the job made, empty when the server gave none
+    std::string jobUuid_;        // the job-uuid of the job made, empty when the server gave none
     http_t* current_ = nullptr;  // the connection whose waits the step's deadline bounds
     bool timedOut_ = false;
     std::string destination_;

@@ -40,7 +40,7 @@ void EndOnSignals() {
         HurryWorkBesideTheWindows();
         QCoreApplication::exit(128 + number);
     });
-    struct sigaction action {};
+    struct sigaction action = {};
     action.sa_handler = WriteSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;

@@ -44,8 +44,8 @@ void Hurry(Progress& progress, std::unique_lock<std::mutex>& lock) {
         return;
     }
     progress.hurried = true;
-    progress.deadline = std::min(progress.deadline,
-                                 std::chrono::steady_clock::now() + progress.ending.limit);
+    progress.deadline =
+        std::min(progress.deadline, std::chrono::steady_clock::now() + progress.ending.limit);
     lock.unlock();
     progress.ending.hurry();
     lock.lock();
@@ -131,10 +131,9 @@ bool WorkBesideTheWindows(std::function<void()> work, std::chrono::milliseconds 
     progress->loop = nullptr;
     // Only an ending program gets here with time left: it waits for the work without painting,
     // within the ending's limit once the work has been hurried.
-    const bool done =
-        progress->done ||
-        (!backstopRan &&
-         progress->ended.wait_until(lock, progress->deadline, [&] { return progress->done; }));
+    const bool done = progress->done ||
+                      (!backstopRan && progress->ended.wait_until(lock, progress->deadline,
+                                                                  [&] { return progress->done; }));
     lock.unlock();
     if (!done) {
         // Whatever it throws later goes with it: the caller has been told it did not end.

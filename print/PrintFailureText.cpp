@@ -67,8 +67,7 @@ QString Advice(const PrintFailureFacts& facts, const QString& usual) {
 
 // The server's own words, where it gave any, after a sentence that says what they mean.
 QString Answered(const PrintFailureFacts& facts) {
-    return facts.said.isEmpty() ? QString()
-                                : QStringLiteral(" It answered: %1").arg(facts.said);
+    return facts.said.isEmpty() ? QString() : QStringLiteral(" It answered: %1").arg(facts.said);
 }
 
 // A refusal that the buyer, or whoever looks after the printer, can do something about.

@@ -8,13 +8,13 @@
 #include "platform/CupsFailureClassification.h"
 
 using zentrova::platform::AsSentence;
-using zentrova::platform::JobAnswer;
-using zentrova::platform::JobLookup;
 using zentrova::platform::ClassifyCupsFailure;
 using zentrova::platform::CupsFailureWords;
 using zentrova::platform::CupsStep;
 using zentrova::platform::CupsStepReport;
 using zentrova::platform::JobAfterCancelling;
+using zentrova::platform::JobAnswer;
+using zentrova::platform::JobLookup;
 using zentrova::platform::PrintFailureReason;
 using zentrova::platform::ReadCancelAnswer;
 using zentrova::platform::ReadJobLookup;
@@ -253,8 +253,7 @@ void CupsFailureClassificationTest::knowsTheJobOnlyByItsIdentity_data() {
         << JobLookup{true, IPP_STATUS_OK, other, IPP_JSTATE_PENDING} << madeText
         << JobAnswer::NotOurs;
     QTest::newRow("the number's job gives no identity")
-        << JobLookup{true, IPP_STATUS_OK, "", IPP_JSTATE_PENDING} << madeText
-        << JobAnswer::NotOurs;
+        << JobLookup{true, IPP_STATUS_OK, "", IPP_JSTATE_PENDING} << madeText << JobAnswer::NotOurs;
     QTest::newRow("no job of that number")
         << JobLookup{true, IPP_STATUS_ERROR_NOT_FOUND, "", 0} << madeText << JobAnswer::Unknown;
     QTest::newRow("no answer") << JobLookup{} << madeText << JobAnswer::Unanswered;
@@ -283,8 +282,7 @@ void CupsFailureClassificationTest::readsTheAnswerToCancelling_data() {
     QTest::newRow("already completed, cancelled or aborted")
         << IPP_STATUS_ERROR_NOT_POSSIBLE << JobAnswer::Finished;
     QTest::newRow("not known to the server") << IPP_STATUS_ERROR_NOT_FOUND << JobAnswer::Unknown;
-    QTest::newRow("no connection")
-        << IPP_STATUS_ERROR_SERVICE_UNAVAILABLE << JobAnswer::Unanswered;
+    QTest::newRow("no connection") << IPP_STATUS_ERROR_SERVICE_UNAVAILABLE << JobAnswer::Unanswered;
     QTest::newRow("refused") << IPP_STATUS_ERROR_FORBIDDEN << JobAnswer::Unanswered;
     QTest::newRow("server error") << IPP_STATUS_ERROR_INTERNAL << JobAnswer::Unanswered;
 }
@@ -313,12 +311,14 @@ void CupsFailureClassificationTest::tellsWhatBecameOfACancelledJob_data() {
         << A::Finished << true << J::MayHavePrinted << false;
     QTest::newRow("unknown, part sent") << A::Unknown << false << J::Gone << false;
     QTest::newRow("unknown, all sent") << A::Unknown << true << J::MayHavePrinted << false;
-    QTest::newRow("another job has its number, part sent") << A::NotOurs << false << J::Gone << false;
+    QTest::newRow("another job has its number, part sent")
+        << A::NotOurs << false << J::Gone << false;
     QTest::newRow("another job has its number, all sent")
         << A::NotOurs << true << J::MayHavePrinted << false;
     QTest::newRow("unanswered, part sent") << A::Unanswered << false << J::WaitsIncomplete << true;
     QTest::newRow("unanswered, all sent") << A::Unanswered << true << J::MayPrint << true;
-    QTest::newRow("unidentified, part sent") << A::Unidentified << false << J::Unidentified << false;
+    QTest::newRow("unidentified, part sent")
+        << A::Unidentified << false << J::Unidentified << false;
     QTest::newRow("unidentified, all sent") << A::Unidentified << true << J::Unidentified << false;
 }
 

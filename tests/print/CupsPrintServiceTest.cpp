@@ -436,8 +436,9 @@ void CupsPrintServiceTest::lostAnswerIsToldAsTheServerLastSaid_data() {
     QTest::addColumn<bool>("cancelledByTheProgram");
     QTest::newRow("the form printed")
         << AfterLostAnswer::Printed
-        << QStringLiteral("The print service says that the order form has printed. Take it from "
-                          "the printer; there is no need to print it again.")
+        << QStringLiteral(
+               "The print service says that the order form has printed. Take it from "
+               "the printer; there is no need to print it again.")
         << false;
     QTest::newRow("the form waited in a paused queue")
         << AfterLostAnswer::HeldInPausedQueue
@@ -497,9 +498,9 @@ void CupsPrintServiceTest::lostAnswerIsToldAsTheServerLastSaid() {
     const QString job = QStringLiteral("[Job %1] ").arg(id);
     QCOMPARE(ServerLogLines(MainServer(), QStringLiteral("error_log"), job + "Canceled by").size(),
              qsizetype(cancelledByTheProgram ? 1 : 0));
-    QCOMPARE(ServerLogLines(MainServer(), QStringLiteral("error_log"), job + "Job completed")
-                 .size(),
-             qsizetype(cancelledByTheProgram ? 0 : 1));
+    QCOMPARE(
+        ServerLogLines(MainServer(), QStringLiteral("error_log"), job + "Job completed").size(),
+        qsizetype(cancelledByTheProgram ? 0 : 1));
 
     // The next print settles what is left and cancels nothing that printed.
     relay.Release();

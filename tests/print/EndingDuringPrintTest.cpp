@@ -60,8 +60,8 @@ void EndingDuringPrintTest::endingCancelsThePrintsJob() {
     program.setProcessChannelMode(QProcess::ForwardedChannels);
     program.start(QStringLiteral(ZENTROVA_PROGRAM), {});
     QVERIFY(program.waitForStarted());
-    const QString window =
-        XdoTool({"search", "--sync", "--onlyvisible", "--name", "^Order Form$"}).section('\n', 0, 0);
+    const QString window = XdoTool({"search", "--sync", "--onlyvisible", "--name", "^Order Form$"})
+                               .section('\n', 0, 0);
     QVERIFY(!window.isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(XdoTool({"getwindowfocus"}), window, 30000);
     XdoTool({"key", "Return"});

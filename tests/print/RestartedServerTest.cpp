@@ -39,8 +39,8 @@ bool PrintServer(const QStringList& arguments) {
 // A fresh server: no jobs, so its first job is number 1 again.
 bool StartFresh() {
     const QString queue = RestartedServer().rawQueue;
-    return PrintServer({QStringLiteral("start"), QStringLiteral("--state"),
-                        RestartedServer().state, QStringLiteral("--socket-dir"),
+    return PrintServer({QStringLiteral("start"), QStringLiteral("--state"), RestartedServer().state,
+                        QStringLiteral("--socket-dir"),
                         QStringLiteral(ZENTROVA_TEST_RESTART_SOCKET_DIR), QStringLiteral("--raw"),
                         queue, QStringLiteral("--default"), queue});
 }
@@ -141,8 +141,8 @@ void RestartedServerTest::jobOfAReusedNumberIsNeverCancelled() {
     for (const JobRecord& job : waiting) {
         QCOMPARE(job.state, int(IPP_JSTATE_PENDING));
     }
-    QVERIFY(RunCupsTool(RestartedServer(), QStringLiteral("cupsenable"),
-                        {RestartedServer().rawQueue}));
+    QVERIFY(
+        RunCupsTool(RestartedServer(), QStringLiteral("cupsenable"), {RestartedServer().rawQueue}));
     for (const JobRecord& job : waiting) {
         QCOMPARE(WaitUntilFinished(RestartedServer(), job.id).state, int(IPP_JSTATE_COMPLETED));
     }
