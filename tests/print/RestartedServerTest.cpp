@@ -4,6 +4,7 @@
 // no job it did not make; the server's own logs are the witness.
 #include <QProcess>
 #include <QTest>
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -100,11 +101,16 @@ void RestartedServerTest::jobOfAReusedNumberIsNeverCancelled() {
     // paused so that the next job waits there; meanwhile nothing answers the program.
     StallingRelay relay(RestartedServer().socket, "first order form", StallingRelay::Later::Stall);
     QVERIFY(relay.Listening());
-    bool restarted = false;
+    QString restarted = QStringLiteral("never");
+    std::atomic<bool> hookDone{false};
     relay.OnMarker([&] {
-        restarted = Stop() && StartFresh() &&
-                    RunCupsTool(RestartedServer(), QStringLiteral("cupsdisable"),
-                                {RestartedServer().rawQueue});
+        restarted = !Stop()         ? QStringLiteral("not stopped")
+                    : !StartFresh() ? QStringLiteral("not started")
+                    : !RunCupsTool(RestartedServer(), QStringLiteral("cupsdisable"),
+                                   {RestartedServer().rawQueue})
+                        ? QStringLiteral("not paused")
+                        : QString();
+        hookDone = true;
     });
     UseServer(relay.Address());
     CupsPrintService service;
@@ -115,7 +121,9 @@ void RestartedServerTest::jobOfAReusedNumberIsNeverCancelled() {
                             "form may still be queued and print later. Look at the printer's "
                             "queue before pressing Print again.")
                  .arg(relay.Address()));
-    QVERIFY(restarted);
+    // The restart may take longer than the failed print took.
+    QTRY_VERIFY_WITH_TIMEOUT(hookDone, 120 * 1000);
+    QCOMPARE(restarted, QString());
     QVERIFY(AllJobs(RestartedServer()).empty());
 
     if (takenBy == NumberTakenBy::AnotherClient) {
