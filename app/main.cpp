@@ -4,6 +4,7 @@
 #include "app/SystemServices.h"
 #include "core/Edition.h"
 #include "platform/CoreDumps.h"
+#include "platform/EndingSignals.h"
 #include "platform/ProcessStart.h"
 #include "platform/ScreenReaderKeyWarnings.h"
 #include "platform/SessionBus.h"
@@ -22,6 +23,7 @@ int main(int argc, char* argv[]) {
     zentrova::platform::PreferX11WhereAvailable();
     zentrova::platform::PrepareProcessStart();
     QApplication app(qtArgc, qtArgv);
+    zentrova::platform::EndOnSignals();
     zentrova::platform::ForgetWindowSystemChoice();
     zentrova::app::SystemServices services;
     // The one place that reads the build options: the rest of the program is given the edition.

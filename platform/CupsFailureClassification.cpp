@@ -5,16 +5,41 @@ namespace {
 
 using Reason = PrintFailureReason;
 
-// A refusal: of the destination's details, or of the job.
-Reason RefusalReason(ipp_status_t status) {
+// An answer of the server that says why it took no job or document, as far as the buyer can
+// act on it.
+Reason AnswerReason(ipp_status_t status) {
     switch (status) {
         case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
             return Reason::NotAcceptingJobs;
-        case IPP_STATUS_ERROR_NOT_FOUND:
-            return Reason::DestinationMissing;
+        // HTTP 413, the answer of a server whose spool is full; libcups turns it into
+        // client-error-request-value-too-long.
+        case IPP_STATUS_ERROR_REQUEST_ENTITY:
+        case IPP_STATUS_ERROR_REQUEST_VALUE:
+            return Reason::NoRoom;
+        case IPP_STATUS_ERROR_FORBIDDEN:
+        case IPP_STATUS_ERROR_NOT_AUTHENTICATED:
+        case IPP_STATUS_ERROR_NOT_AUTHORIZED:
+        case IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED:
+        case IPP_STATUS_ERROR_ACCOUNT_INFO_NEEDED:
+        case IPP_STATUS_ERROR_ACCOUNT_CLOSED:
+        case IPP_STATUS_ERROR_ACCOUNT_LIMIT_REACHED:
+        case IPP_STATUS_ERROR_ACCOUNT_AUTHORIZATION_FAILED:
+            return Reason::NotAllowed;
+        case IPP_STATUS_ERROR_BUSY:
+        case IPP_STATUS_ERROR_TEMPORARY:
+        case IPP_STATUS_ERROR_TOO_MANY_JOBS:
+        case IPP_STATUS_ERROR_TOO_MANY_DOCUMENTS:
+            return Reason::Busy;
+        case IPP_STATUS_ERROR_DOCUMENT_FORMAT_NOT_SUPPORTED:
+            return Reason::FormatRefused;
         default:
             return Reason::FailedWhileSending;
     }
+}
+
+// A refusal: of the destination's details, or of the job.
+Reason RefusalReason(ipp_status_t status) {
+    return status == IPP_STATUS_ERROR_NOT_FOUND ? Reason::DestinationMissing : AnswerReason(status);
 }
 
 Reason StepReason(const CupsStepReport& report) {
@@ -35,17 +60,17 @@ Reason StepReason(const CupsStepReport& report) {
                 return report.defaultNamed ? Reason::DestinationMissing
                                            : Reason::NoDefaultDestination;
             }
-            return Reason::FailedWhileSending;
+            return AnswerReason(report.status);
         case CupsStep::DescribeDestination:
         case CupsStep::CreateJob:
             return RefusalReason(report.status);
         case CupsStep::Send:
-            return Reason::FailedWhileSending;
+            return AnswerReason(report.status);
         case CupsStep::Confirm:
             // A connection that broke off before the answer leaves libcups's last error at the
             // success of the request before.
             return report.answered || report.status > IPP_STATUS_OK_CONFLICTING
-                       ? Reason::FailedWhileSending
+                       ? AnswerReason(report.status)
                        : Reason::NotConfirmed;
     }
     return Reason::FailedWhileSending;
@@ -62,29 +87,72 @@ CupsFailureWords ClassifyCupsFailure(const CupsStepReport& report) {
     return {reason, wordsBelong ? AsSentence(QString::fromStdString(report.said)) : QString()};
 }
 
-CancelAnswer ReadCancelAnswer(ipp_status_t status) {
-    switch (status) {
-        case IPP_STATUS_OK:
-            return CancelAnswer::Cancelled;
-        case IPP_STATUS_ERROR_NOT_POSSIBLE:
-            return CancelAnswer::Finished;
-        case IPP_STATUS_ERROR_NOT_FOUND:
-            return CancelAnswer::Unknown;
+JobAnswer ReadJobLookup(const JobLookup& lookup, const std::string& uuidMade) {
+    if (uuidMade.empty()) {
+        return JobAnswer::Unidentified;
+    }
+    if (!lookup.answered) {
+        return JobAnswer::Unanswered;
+    }
+    if (lookup.status == IPP_STATUS_ERROR_NOT_FOUND) {
+        return JobAnswer::Unknown;
+    }
+    if (lookup.status > IPP_STATUS_OK_CONFLICTING) {
+        return JobAnswer::Unanswered;  // refused or failed: nothing is known of the job
+    }
+    if (lookup.uuid != uuidMade) {
+        return JobAnswer::NotOurs;
+    }
+    switch (lookup.state) {
+        case IPP_JSTATE_COMPLETED:
+            return JobAnswer::Printed;
+        case IPP_JSTATE_CANCELED:
+        case IPP_JSTATE_ABORTED:
+            return JobAnswer::Stopped;
+        case IPP_JSTATE_PENDING:
+        case IPP_JSTATE_HELD:
+        case IPP_JSTATE_PROCESSING:
+        case IPP_JSTATE_STOPPED:
+            return JobAnswer::Waiting;
         default:
-            return CancelAnswer::Unanswered;
+            return JobAnswer::Unanswered;  // an answer without the job's state
     }
 }
 
-UnfinishedJob JobAfterCancelling(CancelAnswer answer, bool documentWhole) {
+JobAnswer ReadCancelAnswer(ipp_status_t status) {
+    switch (status) {
+        case IPP_STATUS_OK:
+            return JobAnswer::Cancelled;
+        case IPP_STATUS_ERROR_NOT_POSSIBLE:
+            return JobAnswer::Finished;
+        case IPP_STATUS_ERROR_NOT_FOUND:
+            return JobAnswer::Unknown;
+        default:
+            return JobAnswer::Unanswered;
+    }
+}
+
+bool StillToSettle(JobAnswer answer) {
+    return answer == JobAnswer::Unanswered || answer == JobAnswer::Waiting;
+}
+
+UnfinishedJob JobAfterCancelling(JobAnswer answer, bool documentWhole) {
     switch (answer) {
-        case CancelAnswer::Cancelled:
+        case JobAnswer::Cancelled:
             return UnfinishedJob::Cancelled;
-        case CancelAnswer::Finished:
-            return documentWhole ? UnfinishedJob::MayPrint : UnfinishedJob::Gone;
-        case CancelAnswer::Unknown:
-            return UnfinishedJob::Gone;
-        case CancelAnswer::Unanswered:
+        case JobAnswer::Printed:
+            return UnfinishedJob::Printed;
+        case JobAnswer::Stopped:
+            return UnfinishedJob::Stopped;
+        case JobAnswer::Finished:
+        case JobAnswer::Unknown:
+        case JobAnswer::NotOurs:
+            return documentWhole ? UnfinishedJob::MayHavePrinted : UnfinishedJob::Gone;
+        case JobAnswer::Waiting:
+        case JobAnswer::Unanswered:
             return documentWhole ? UnfinishedJob::MayPrint : UnfinishedJob::WaitsIncomplete;
+        case JobAnswer::Unidentified:
+            return UnfinishedJob::Unidentified;
     }
     return UnfinishedJob::MayPrint;
 }

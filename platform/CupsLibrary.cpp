@@ -66,8 +66,10 @@ const CupsLibrary::Functions& CupsLibrary::Load() {
     ZENTROVA_RESOLVE(httpConnect2);
     ZENTROVA_RESOLVE(httpGetFd);
     ZENTROVA_RESOLVE(ippAddString);
+    ZENTROVA_RESOLVE(ippAddStrings);
     ZENTROVA_RESOLVE(ippDelete);
     ZENTROVA_RESOLVE(ippFindAttribute);
+    ZENTROVA_RESOLVE(ippGetInteger);
     ZENTROVA_RESOLVE(ippGetStatusCode);
     ZENTROVA_RESOLVE(ippGetString);
     ZENTROVA_RESOLVE(ippNewRequest);

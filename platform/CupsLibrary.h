@@ -38,8 +38,10 @@ class CupsLibrary {
         decltype(&::httpConnect2) httpConnect2 = nullptr;
         decltype(&::httpGetFd) httpGetFd = nullptr;
         decltype(&::ippAddString) ippAddString = nullptr;
+        decltype(&::ippAddStrings) ippAddStrings = nullptr;
         decltype(&::ippDelete) ippDelete = nullptr;
         decltype(&::ippFindAttribute) ippFindAttribute = nullptr;
+        decltype(&::ippGetInteger) ippGetInteger = nullptr;
         decltype(&::ippGetStatusCode) ippGetStatusCode = nullptr;
         decltype(&::ippGetString) ippGetString = nullptr;
         decltype(&::ippNewRequest) ippNewRequest = nullptr;

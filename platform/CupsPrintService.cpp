@@ -1,5 +1,6 @@
 #include "platform/CupsPrintService.h"
 
+#include <atomic>
 #include <optional>
 #include <utility>
 
@@ -58,7 +59,24 @@ void CupsPrintService::EndDocument() {
     // The server is named here, as the buyer's settings give it (CUPS_SERVER, client.conf).
     auto talk = std::make_shared<CupsTalk>(cups, cups.cupsServer(), cups.ippPort(),
                                            std::move(document), CollectStaleJobs());
-    const bool ended = WorkBesideTheWindows([talk] { talk->Run(); }, print_deadlines::kWholePrint);
+    // A program that ends meanwhile cancels the job made at once, within a short bound.
+    auto programEnding = std::make_shared<std::atomic<bool>>(false);
+    const bool ended = WorkBesideTheWindows([talk] { talk->Run(); }, print_deadlines::kWholePrint,
+                                            {[talk, programEnding] {
+                                                 *programEnding = true;
+                                                 talk->AbandonNow();
+                                             },
+                                             print_deadlines::kCancelWhenEnding});
+    if (*programEnding) {
+        if (ended && !talk->Failure()) {
+            lastJobId_ = talk->JobId();
+            return;  // it had gone out whole
+        }
+        if (!ended) {
+            talksGoingOn_.push_back(talk);
+        }
+        throw PrintCutShort();
+    }
     if (!ended) {
         // Stuck where no step's deadline reaches (looking up the server's name, say): it
         // stops at its next wait and cancels any job it made.

@@ -51,16 +51,28 @@ std::vector<StaleJob> CupsTalk::TakeStaleJobs() {
 // The step's deadline bounds every wait of libcups on the connection: past it the watchdog shuts
 // the socket down, and the wait returns as a failure.
 void CupsTalk::StartStep(std::chrono::milliseconds deadline) {
-    timedOut_ = abandoned_;
+    std::lock_guard lock(hurryMutex_);
+    const bool givingUp = abandoned_ && !settling_;
+    timedOut_ = givingUp;
     if (current_) {
-        watchdog_.Start(cups_.httpGetFd(current_), deadline);
+        // A talk given up on fails its next step at once; settling its job takes the time of it.
+        watchdog_.Start(cups_.httpGetFd(current_),
+                        givingUp ? std::chrono::milliseconds(0) : deadline);
+    }
+}
+
+void CupsTalk::AbandonNow() {
+    std::lock_guard lock(hurryMutex_);
+    abandoned_ = true;
+    if (!settling_) {
+        watchdog_.EndNow();
     }
 }
 
 // Connects within the deadline, which then bounds every wait on the connection until the next
 // step.
 http_t* CupsTalk::Connect(std::chrono::milliseconds deadline) {
-    if (abandoned_) {
+    if (abandoned_ && !settling_) {
         return nullptr;
     }
     current_ =
@@ -143,6 +155,7 @@ void CupsTalk::Talk(http_t* http) {
         return FailRefused(http, Report(CupsStep::CreateJob, created));
     }
     jobId_ = jobId;
+    jobUuid_ = ReadJobUuid(http, jobId);
     if (abandoned_) {
         CupsStepReport report;
         report.step = CupsStep::Send;
@@ -175,7 +188,7 @@ void CupsTalk::Talk(http_t* http) {
     if (!accepted) {
         return FailWithJob(report, true);
     }
-    CancelStaleJobs(http);
+    SettleStaleJobs(http);
 }
 
 void CupsTalk::FailFinding(http_t* http) {
@@ -214,50 +227,100 @@ QString CupsTalk::PrinterStateReason(http_t* http) {
     return message;
 }
 
-// A job that was created but not completed is cancelled, so that it neither prints half nor
+// The identity of the job just made, asked on the connection that made it, within the step's
+// deadline.
+std::string CupsTalk::ReadJobUuid(http_t* http, int id) {
+    return LookUp(http, id).uuid;
+}
+
+// The job of that number as the server has it now: its job-uuid and state.
+JobLookup CupsTalk::LookUp(http_t* http, int id) {
+    char jobUri[HTTP_MAX_URI];
+    cups_.httpAssembleURIf(HTTP_URI_CODING_ALL, jobUri, sizeof jobUri, "ipp", nullptr, "localhost",
+                           0, "/jobs/%d", id);
+    ipp_t* request = cups_.ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    cups_.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, jobUri);
+    static const char* const kAsked[] = {"job-uuid", "job-state"};
+    cups_.ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2,
+                        nullptr, kAsked);
+    ipp_t* response = cups_.cupsDoRequest(http, request, "/jobs/");
+    JobLookup lookup;
+    lookup.answered = response != nullptr;
+    if (response) {
+        lookup.status = cups_.ippGetStatusCode(response);
+        if (ipp_attribute_t* uuid = cups_.ippFindAttribute(response, "job-uuid", IPP_TAG_URI)) {
+            if (const char* text = cups_.ippGetString(uuid, 0, nullptr)) {
+                lookup.uuid = text;
+            }
+        }
+        if (ipp_attribute_t* state = cups_.ippFindAttribute(response, "job-state", IPP_TAG_ENUM)) {
+            lookup.state = cups_.ippGetInteger(state, 0);
+        }
+    }
+    cups_.ippDelete(response);
+    return lookup;
+}
+
+// A job that was created but not completed is settled, so that it neither prints half nor
 // waits on the server; a fresh connection is used, since the one that failed may be unusable.
 void CupsTalk::FailWithJob(const CupsStepReport& report, bool documentWhole) {
     PrintFailureFacts facts = Facts(report);
     facts.jobId = jobId_;
-    const CancelAnswer answer = Cancel(destination_, jobId_);
+    const StaleJob job{server_, destination_, jobId_, jobUuid_};
+    const JobAnswer answer = Settle(job);
     facts.job = JobAfterCancelling(answer, documentWhole);
-    if (answer == CancelAnswer::Unanswered) {
+    if (StillToSettle(answer)) {
         std::lock_guard lock(staleMutex_);
-        staleJobs_.push_back({server_, destination_, jobId_});
+        staleJobs_.push_back(job);
     }
     failure_ = facts;
 }
 
-CancelAnswer CupsTalk::Cancel(const std::string& destination, int id) {
+JobAnswer CupsTalk::Settle(const StaleJob& job) {
+    if (job.uuid.empty()) {
+        return JobAnswer::Unidentified;  // not even asked about: it is never cancelled
+    }
     // A job left behind must still go when the waiting side has given up on this talk.
-    const bool wasAbandoned = abandoned_.exchange(false);
+    {
+        std::lock_guard lock(hurryMutex_);
+        settling_ = true;
+    }
     http_t* const talking = current_;
-    CancelAnswer outcome = CancelAnswer::Unanswered;
+    JobAnswer outcome = JobAnswer::Unanswered;
     {
         const Connection connection{&cups_, &watchdog_, Connect(deadlines::kCancel)};
         if (connection.http) {
-            outcome = CancelOn(connection.http, destination, id);
+            outcome = SettleOn(connection.http, job);
         }
     }
     current_ = talking;
-    if (wasAbandoned) {
-        abandoned_ = true;
-    }
+    std::lock_guard lock(hurryMutex_);
+    settling_ = false;
     return outcome;
 }
 
-CancelAnswer CupsTalk::CancelOn(http_t* http, const std::string& destination, int id) {
-    return ReadCancelAnswer(cups_.cupsCancelJob2(http, destination.c_str(), id, 0));
+// The job is looked up by its number and cancelled only while the server holds that very job,
+// unfinished; where it finished meanwhile, the server is asked how.
+JobAnswer CupsTalk::SettleOn(http_t* http, const StaleJob& job) {
+    JobAnswer answer = ReadJobLookup(LookUp(http, job.id), job.uuid);
+    if (answer != JobAnswer::Waiting) {
+        return answer;
+    }
+    answer = ReadCancelAnswer(cups_.cupsCancelJob2(http, job.destination.c_str(), job.id, 0));
+    if (answer != JobAnswer::Finished) {
+        return answer;
+    }
+    answer = ReadJobLookup(LookUp(http, job.id), job.uuid);
+    return answer == JobAnswer::Waiting ? JobAnswer::Unanswered : answer;
 }
 
-// After a print that reached the server, the jobs that earlier prints left on it go, on the
-// same connection and within one cancelling deadline for all of them.
-void CupsTalk::CancelStaleJobs(http_t* http) {
+// After a print that reached the server, the jobs that earlier prints left on it are settled, on
+// the same connection and within one cancelling deadline for all of them.
+void CupsTalk::SettleStaleJobs(http_t* http) {
     std::vector<StaleJob> kept;
     StartStep(deadlines::kCancel);
     for (const StaleJob& job : TakeStaleJobs()) {
-        if (job.server != server_ || TimedOut() ||
-            CancelOn(http, job.destination, job.id) == CancelAnswer::Unanswered) {
+        if (job.server != server_ || TimedOut() || StillToSettle(SettleOn(http, job))) {
             kept.push_back(job);
         }
     }

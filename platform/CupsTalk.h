@@ -28,6 +28,9 @@ class CupsTalk {
     // From any thread: the talk gives up at its next step, and a job already created is
     // cancelled.
     void Abandon() { abandoned_ = true; }
+    // From any thread: as Abandon, and the step going now fails at once, so that the job is
+    // cancelled within the cancelling deadline (the program is ending).
+    void AbandonNow();
     // From any thread: Run has returned (or thrown); every stale job it records is recorded by
     // then.
     bool Ended() const { return ended_.load(std::memory_order_acquire); }
@@ -55,9 +58,11 @@ class CupsTalk {
     void FailRefused(http_t* http, const CupsStepReport& report);
     void FailWithJob(const CupsStepReport& report, bool documentWhole);
     QString PrinterStateReason(http_t* http);
-    CancelAnswer Cancel(const std::string& destination, int id);
-    CancelAnswer CancelOn(http_t* http, const std::string& destination, int id);
-    void CancelStaleJobs(http_t* http);
+    std::string ReadJobUuid(http_t* http, int id);
+    JobLookup LookUp(http_t* http, int id);
+    JobAnswer Settle(const StaleJob& job);
+    JobAnswer SettleOn(http_t* http, const StaleJob& job);
+    void SettleStaleJobs(http_t* http);
 
     const CupsLibrary::Functions cups_;
     const std::string server_;
@@ -67,8 +72,13 @@ class CupsTalk {
     std::vector<StaleJob> staleJobs_;
 
     std::atomic<bool> abandoned_{false};
+    // Guards the start of a step against AbandonNow; settling_ is set while the job made is
+    // looked up and cancelled, which a talk given up on still does.
+    std::mutex hurryMutex_;
+    bool settling_ = false;
     std::atomic<bool> ended_{false};
     std::atomic<int> jobId_{0};
+    std::string jobUuid_;        // the job-uuid of the job made, empty when the server gave none
     http_t* current_ = nullptr;  // the connection whose waits the step's deadline bounds
     bool timedOut_ = false;
     std::string destination_;

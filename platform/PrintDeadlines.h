@@ -37,6 +37,11 @@ inline constexpr milliseconds kConfirm{4000};
 // that stalled before will likely not answer it either, so it is kept short.
 inline constexpr milliseconds kCancel{3000};
 
+// How long a program that is ending (a signal, the display lost) waits for a print to cancel
+// the job it made: the current step fails at once, then connecting and cancelling, each within
+// kCancel.
+inline constexpr milliseconds kCancelWhenEnding{2 * kCancel};
+
 // The backstop for the whole talk: past it the buyer is told that the server does not answer,
 // whatever step the talk is in. It covers what the steps' deadlines cannot bound, such as looking
 // up the server's name before there is a socket to shut down.

@@ -17,7 +17,11 @@ enum class PrintFailureReason : std::uint8_t {
     NoDefaultDestination,      // nothing names a default printer
     DestinationMissing,        // a setting names a default printer the server does not know
     NotAcceptingJobs,          // the default printer refuses jobs (cupsreject)
-    FailedWhileSending,        // the server refused the job or its document
+    NoRoom,                    // the server has no room for the document (a full spool, HTTP 413)
+    NotAllowed,                // the server does not let this user print
+    Busy,                      // the server or printer is busy, or its queue is full, for now
+    FormatRefused,             // the printer takes no plain text
+    FailedWhileSending,        // the server refused the job or its document for another reason
     NotConfirmed,              // the connection broke off before the server confirmed the job
 };
 
@@ -28,7 +32,11 @@ enum class UnfinishedJob : std::uint8_t {
     Gone,             // the server no longer knows it, and it never had its whole document
     WaitsIncomplete,  // cancelling went unanswered: it may wait on the server without its whole
                       // document (which it cannot print) until a later print cancels it
-    MayPrint,         // the whole document may have arrived, and cancelling did not succeed
+    MayPrint,         // the whole document may have arrived, and nothing more is known of it
+    Printed,          // the server says the job has completed: the form has printed
+    Stopped,          // the server says the job was cancelled or aborted before this program asked
+    MayHavePrinted,   // the whole document arrived, and the server no longer knows the job
+    Unidentified,     // the program could not learn which job it made, so it did not cancel it
 };
 
 struct PrintFailureFacts {
@@ -60,6 +68,13 @@ class PrintFailure : public std::runtime_error {
 
   private:
     PrintFailureFacts facts_;
+};
+
+// The program is ending while a document is being printed: the job made has been cancelled
+// where it could be, and the buyer is told nothing more.
+class PrintCutShort : public std::runtime_error {
+  public:
+    PrintCutShort() : std::runtime_error("the program ended during the print") {}
 };
 
 }  // namespace zentrova::platform

@@ -46,6 +46,17 @@ class StepWatcher {
         watch.armed_ = false;
     }
 
+    void EndNow(StepWatchdog& watch) {
+        {
+            std::lock_guard lock(mutex_);
+            if (!watch.armed_) {
+                return;
+            }
+            watch.deadline_ = Clock::now();
+        }
+        woken_.notify_one();
+    }
+
     void Forget(StepWatchdog& watch) {
         std::lock_guard lock(mutex_);
         watches_.erase(std::remove(watches_.begin(), watches_.end(), &watch), watches_.end());
@@ -100,6 +111,10 @@ void StepWatchdog::Start(int socket, std::chrono::milliseconds deadline) {
 
 void StepWatchdog::Stop() {
     StepWatcher::Instance().Stop(*this);
+}
+
+void StepWatchdog::EndNow() {
+    StepWatcher::Instance().EndNow(*this);
 }
 
 }  // namespace zentrova::platform

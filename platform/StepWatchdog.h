@@ -27,6 +27,8 @@ class StepWatchdog {
     void Start(int socket, std::chrono::milliseconds deadline);
     // No step is going: before the connection closes, and at the end.
     void Stop();
+    // From any thread: the step going now, if any, ends at once as if its deadline had passed.
+    void EndNow();
     // Whether the deadline of the step last started has passed while it was going.
     bool Fired() const { return fired_; }
 

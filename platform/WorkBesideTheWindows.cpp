@@ -4,7 +4,9 @@
 #include <QEventLoop>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <condition_variable>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <mutex>
@@ -20,22 +22,87 @@ struct Progress {
     bool done = false;
     std::exception_ptr failure;  // what the work threw, for the waiting thread
     QEventLoop* loop = nullptr;  // the loop to wake, while one waits
+    std::chrono::steady_clock::time_point deadline;
+    WhenProgramEnds ending;
+    bool hurried = false;
 };
+
+// The work going on now, for an exit() that comes while it runs; never destroyed, so that it
+// outlives every handler that exit() runs.
+struct UnderWay {
+    std::mutex mutex;
+    std::shared_ptr<Progress> progress;
+};
+UnderWay& Current() {
+    static auto* underWay = new UnderWay;
+    return *underWay;
+}
+
+// The program is ending: the work is hurried, once.
+void Hurry(Progress& progress, std::unique_lock<std::mutex>& lock) {
+    if (progress.hurried || !progress.ending.hurry) {
+        return;
+    }
+    progress.hurried = true;
+    progress.deadline =
+        std::min(progress.deadline, std::chrono::steady_clock::now() + progress.ending.limit);
+    lock.unlock();
+    progress.ending.hurry();
+    lock.lock();
+}
+
+std::shared_ptr<Progress> WorkUnderWay() {
+    std::lock_guard lock(Current().mutex);
+    return Current().progress;
+}
+
+void WaitForWorkAtExit() {
+    if (const std::shared_ptr<Progress> progress = WorkUnderWay()) {
+        std::unique_lock lock(progress->mutex);
+        Hurry(*progress, lock);
+        progress->ended.wait_until(lock, progress->deadline, [&] { return progress->done; });
+    }
+}
 
 }  // namespace
 
-bool WorkBesideTheWindows(std::function<void()> work, std::chrono::milliseconds limit) {
+void HurryWorkBesideTheWindows() {
+    if (const std::shared_ptr<Progress> progress = WorkUnderWay()) {
+        std::unique_lock lock(progress->mutex);
+        Hurry(*progress, lock);
+    }
+}
+
+bool WorkBesideTheWindows(std::function<void()> work, std::chrono::milliseconds limit,
+                          WhenProgramEnds ending) {
     QCoreApplication* application = QCoreApplication::instance();
     if (!application || QThread::currentThread() != application->thread()) {
         work();
         return true;
     }
-    const auto deadline = std::chrono::steady_clock::now() + limit;
     auto progress = std::make_shared<Progress>();
+    progress->deadline = std::chrono::steady_clock::now() + limit;
+    progress->ending = std::move(ending);
+    static const bool watchingExit = std::atexit(WaitForWorkAtExit) == 0;
+    (void)watchingExit;
+    {
+        std::lock_guard lock(Current().mutex);
+        Current().progress = progress;
+    }
+    struct NoLongerUnderWay {
+        ~NoLongerUnderWay() {
+            std::lock_guard lock(Current().mutex);
+            Current().progress.reset();
+        }
+    } noLongerUnderWay;
     QEventLoop loop;
     QTimer backstop;
     backstop.setSingleShot(true);
-    QObject::connect(&backstop, &QTimer::timeout, &loop, &QEventLoop::quit);
+    bool backstopRan = false;
+    QObject::connect(&backstop, &QTimer::timeout, &loop, [&] {
+        backstopRan = true;
+        loop.quit();
+    });
     {
         std::lock_guard lock(progress->mutex);
         progress->loop = &loop;
@@ -62,8 +129,11 @@ bool WorkBesideTheWindows(std::function<void()> work, std::chrono::milliseconds 
 
     std::unique_lock lock(progress->mutex);
     progress->loop = nullptr;
-    // Only an ending program gets here with time left: it waits for the work without painting.
-    const bool done = progress->ended.wait_until(lock, deadline, [&] { return progress->done; });
+    // Only an ending program gets here with time left: it waits for the work without painting,
+    // within the ending's limit once the work has been hurried.
+    const bool done = progress->done ||
+                      (!backstopRan && progress->ended.wait_until(lock, progress->deadline,
+                                                                  [&] { return progress->done; }));
     lock.unlock();
     if (!done) {
         // Whatever it throws later goes with it: the caller has been told it did not end.

@@ -7,19 +7,24 @@
 
 #include "core/OrderFormDocument.h"
 #include "platform/BusyPointer.h"
+#include "platform/WipedAtExit.h"
 #include "platform/WipedBuffer.h"
 #include "print/PrintFailureText.h"
 
 namespace zentrova::print {
 namespace {
 
-// The copies of the order that printing makes carry the card number: zeroed when done.
+// The copies of the order that printing makes carry the card number: zeroed when done, and
+// when the program ends by exit() in the middle of the print (the display lost).
 struct OrderCopies {
     OrderDetails details;
     OrderTotals totals;
     std::vector<std::string> lines;
+    platform::WipedAtExit atExit{[this] { Wipe(); }};
 
-    ~OrderCopies() {
+    ~OrderCopies() { Wipe(); }
+
+    void Wipe() {
         for (std::string* text :
              {&details.Company,  &details.FirstName, &details.LastName, &details.CompuserveMem,
               &details.Address,  &details.City,      &details.State,    &details.Zip,
@@ -55,6 +60,10 @@ void PrintCommand::Click() {
     try {
         hourglass.emplace();
         PrintOrderForm(progress);
+        hourglass.reset();
+        return;
+    } catch (const platform::PrintCutShort&) {
+        // The program is ending: the print's job is cancelled, and nothing more is said.
         hourglass.reset();
         return;
     } catch (const platform::PrintFailure& printerFailure) {

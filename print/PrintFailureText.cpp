@@ -32,17 +32,48 @@ QString JobOutcome(const PrintFailureFacts& facts) {
             return QStringLiteral(
                 "The print service could not be told to cancel the print job, so the order "
                 "form may still be queued and print later.");
+        case UnfinishedJob::Printed:
+            return QStringLiteral("The print service says that the order form has printed.");
+        case UnfinishedJob::Stopped:
+            return QStringLiteral(
+                "The print service had already stopped the print job, so nothing was printed.");
+        case UnfinishedJob::MayHavePrinted:
+            return QStringLiteral(
+                "The print service no longer knows the print job, so the order form may have "
+                "printed.");
+        case UnfinishedJob::Unidentified:
+            return QStringLiteral(
+                "The print service did not tell which print job was the order form's, so it "
+                "was not cancelled, and the order form may still be printed.");
     }
     return kNothingPrinted;
 }
 
-// What the buyer can do next; a job that may still print is looked for first, so that the form
+// What the buyer can do next; a form that printed or may print is looked for first, so that it
 // does not print twice.
 QString Advice(const PrintFailureFacts& facts, const QString& usual) {
-    if (facts.job == UnfinishedJob::MayPrint) {
-        return QStringLiteral("Look at the printer's queue before pressing Print again.");
+    switch (facts.job) {
+        case UnfinishedJob::Printed:
+            return QStringLiteral("Take it from the printer; there is no need to print it again.");
+        case UnfinishedJob::MayHavePrinted:
+            return QStringLiteral("Look for it at the printer before pressing Print again.");
+        case UnfinishedJob::MayPrint:
+        case UnfinishedJob::Unidentified:
+            return QStringLiteral("Look at the printer's queue before pressing Print again.");
+        default:
+            return usual;
     }
-    return usual;
+}
+
+// The server's own words, where it gave any, after a sentence that says what they mean.
+QString Answered(const PrintFailureFacts& facts) {
+    return facts.said.isEmpty() ? QString() : QStringLiteral(" It answered: %1").arg(facts.said);
+}
+
+// A refusal that the buyer, or whoever looks after the printer, can do something about.
+QString Refusal(const PrintFailureFacts& facts, const QString& what, const QString& usual) {
+    return QStringLiteral("%1%2 %3 %4")
+        .arg(what, Answered(facts), JobOutcome(facts), Advice(facts, usual));
 }
 
 QString NotAnswering(const PrintFailureFacts& facts) {
@@ -106,6 +137,35 @@ QString PrintFailureText(const PrintFailureFacts& facts) {
                               "default printer, then press Print again.")
                               .arg(kNothingPrinted, facts.destination);
         }
+        case PrintFailureReason::NoRoom:
+            return Refusal(
+                facts,
+                QStringLiteral("The print service (CUPS at %1) has no room for the order form "
+                               "for the printer \"%2\": its spool may be full.")
+                    .arg(facts.server, facts.destination),
+                QStringLiteral("Ask whoever looks after the print service to make room, or "
+                               "choose another default printer, then press Print again."));
+        case PrintFailureReason::NotAllowed:
+            return Refusal(
+                facts,
+                QStringLiteral("The print service (CUPS at %1) does not let this user print on "
+                               "the printer \"%2\".")
+                    .arg(facts.server, facts.destination),
+                QStringLiteral("Ask whoever looks after the printer to let you print, or choose "
+                               "another default printer, then press Print again."));
+        case PrintFailureReason::Busy:
+            return Refusal(
+                facts,
+                QStringLiteral("The printer \"%1\" is too busy to take the order form now.")
+                    .arg(facts.destination),
+                QStringLiteral("Wait a few minutes, then press Print again."));
+        case PrintFailureReason::FormatRefused:
+            return Refusal(facts,
+                           QStringLiteral("The printer \"%1\" does not take plain text, which "
+                                          "the order form is.")
+                               .arg(facts.destination),
+                           QStringLiteral("Choose another default printer in the printer "
+                                          "settings of this computer, then press Print again."));
         case PrintFailureReason::FailedWhileSending:
             return Refused(facts);
         case PrintFailureReason::NotConfirmed:

@@ -8,19 +8,23 @@
 #include "platform/CupsFailureClassification.h"
 
 using zentrova::platform::AsSentence;
-using zentrova::platform::CancelAnswer;
 using zentrova::platform::ClassifyCupsFailure;
 using zentrova::platform::CupsFailureWords;
 using zentrova::platform::CupsStep;
 using zentrova::platform::CupsStepReport;
 using zentrova::platform::JobAfterCancelling;
+using zentrova::platform::JobAnswer;
+using zentrova::platform::JobLookup;
 using zentrova::platform::PrintFailureReason;
 using zentrova::platform::ReadCancelAnswer;
+using zentrova::platform::ReadJobLookup;
+using zentrova::platform::StillToSettle;
 using zentrova::platform::UnfinishedJob;
 
 Q_DECLARE_METATYPE(CupsStepReport)
 Q_DECLARE_METATYPE(PrintFailureReason)
-Q_DECLARE_METATYPE(CancelAnswer)
+Q_DECLARE_METATYPE(JobAnswer)
+Q_DECLARE_METATYPE(JobLookup)
 Q_DECLARE_METATYPE(UnfinishedJob)
 Q_DECLARE_METATYPE(ipp_status_t)
 
@@ -29,6 +33,8 @@ class CupsFailureClassificationTest : public QObject {
   private slots:
     void tellsTheReasonAndKeepsTheWordsThatBelong_data();
     void tellsTheReasonAndKeepsTheWordsThatBelong();
+    void knowsTheJobOnlyByItsIdentity_data();
+    void knowsTheJobOnlyByItsIdentity();
     void readsTheAnswerToCancelling_data();
     void readsTheAnswerToCancelling();
     void tellsWhatBecameOfACancelledJob_data();
@@ -81,7 +87,7 @@ void CupsFailureClassificationTest::tellsTheReasonAndKeepsTheWordsThatBelong_dat
         << CupsStepReport{.step = CupsStep::FindDestination,
                           .status = IPP_STATUS_ERROR_FORBIDDEN,
                           .said = "Forbidden"}
-        << R::FailedWhileSending << QStringLiteral("Forbidden.");
+        << R::NotAllowed << QStringLiteral("Forbidden.");
 
     QTest::newRow("details: the printer refuses jobs")
         << CupsStepReport{.step = CupsStep::DescribeDestination,
@@ -155,7 +161,42 @@ void CupsFailureClassificationTest::tellsTheReasonAndKeepsTheWordsThatBelong_dat
                           .status = IPP_STATUS_ERROR_REQUEST_ENTITY,
                           .answered = true,
                           .said = "Request Entity Too Large"}
-        << R::FailedWhileSending << QStringLiteral("Request Entity Too Large.");
+        << R::NoRoom << QStringLiteral("Request Entity Too Large.");
+    // Answers of a server that the buyer, or whoever looks after the printer, can act on.
+    struct Answer {
+        const char* name;
+        CupsStep step;
+        ipp_status_t status;
+        const char* said;
+        R reason;
+    };
+    for (const Answer& answer : {
+             Answer{"sending: a full spool (HTTP 413 as libcups gives it)", CupsStep::Send,
+                    IPP_STATUS_ERROR_REQUEST_VALUE, "Request Entity Too Large", R::NoRoom},
+             Answer{"job: not allowed", CupsStep::CreateJob, IPP_STATUS_ERROR_NOT_AUTHORIZED,
+                    "Not authorized", R::NotAllowed},
+             Answer{"job: needs a password", CupsStep::CreateJob,
+                    IPP_STATUS_ERROR_NOT_AUTHENTICATED, "Unauthorized", R::NotAllowed},
+             Answer{"job: an account at its limit", CupsStep::CreateJob,
+                    IPP_STATUS_ERROR_ACCOUNT_LIMIT_REACHED, "Quota reached", R::NotAllowed},
+             Answer{"job: the printer busy", CupsStep::CreateJob, IPP_STATUS_ERROR_BUSY,
+                    "Printer busy", R::Busy},
+             Answer{"job: too many jobs", CupsStep::CreateJob, IPP_STATUS_ERROR_TOO_MANY_JOBS,
+                    "Too many active jobs", R::Busy},
+             Answer{"details: a passing trouble", CupsStep::DescribeDestination,
+                    IPP_STATUS_ERROR_TEMPORARY, "Temporary error", R::Busy},
+             Answer{"confirming: no plain text", CupsStep::Confirm,
+                    IPP_STATUS_ERROR_DOCUMENT_FORMAT_NOT_SUPPORTED,
+                    "Unsupported document-format \"text/plain\"", R::FormatRefused},
+             Answer{"confirming: a device error, not known", CupsStep::Confirm,
+                    IPP_STATUS_ERROR_DEVICE, "Device error", R::FailedWhileSending},
+         }) {
+        QTest::newRow(answer.name) << CupsStepReport{.step = answer.step,
+                                                     .status = answer.status,
+                                                     .answered = true,
+                                                     .said = answer.said}
+                                   << answer.reason << QString::fromUtf8(answer.said) + '.';
+    }
     QTest::newRow("confirming: an error recorded, no answer")
         << CupsStepReport{.step = CupsStep::Confirm,
                           .status = IPP_STATUS_ERROR_INTERNAL,
@@ -188,49 +229,106 @@ void CupsFailureClassificationTest::tellsTheReasonAndKeepsTheWordsThatBelong() {
     QCOMPARE(words.said, said);
 }
 
+void CupsFailureClassificationTest::knowsTheJobOnlyByItsIdentity_data() {
+    QTest::addColumn<JobLookup>("lookup");
+    QTest::addColumn<QString>("uuidMade");
+    QTest::addColumn<JobAnswer>("answer");
+    const std::string made = "urn:uuid:4c3e63a5-0f3b-3a2c-6d1e-9b0a8c2f7e11";
+    const std::string other = "urn:uuid:0d9a5b61-77c2-3f40-5e8b-1a2b3c4d5e6f";
+    const QString madeText = QString::fromStdString(made);
+    QTest::newRow("ours, waiting for its document")
+        << JobLookup{true, IPP_STATUS_OK, made, IPP_JSTATE_HELD} << madeText << JobAnswer::Waiting;
+    QTest::newRow("ours, pending") << JobLookup{true, IPP_STATUS_OK, made, IPP_JSTATE_PENDING}
+                                   << madeText << JobAnswer::Waiting;
+    QTest::newRow("ours, printing") << JobLookup{true, IPP_STATUS_OK, made, IPP_JSTATE_PROCESSING}
+                                    << madeText << JobAnswer::Waiting;
+    QTest::newRow("ours, printed") << JobLookup{true, IPP_STATUS_OK, made, IPP_JSTATE_COMPLETED}
+                                   << madeText << JobAnswer::Printed;
+    QTest::newRow("ours, cancelled by someone")
+        << JobLookup{true, IPP_STATUS_OK, made, IPP_JSTATE_CANCELED} << madeText
+        << JobAnswer::Stopped;
+    QTest::newRow("ours, aborted") << JobLookup{true, IPP_STATUS_OK, made, IPP_JSTATE_ABORTED}
+                                   << madeText << JobAnswer::Stopped;
+    QTest::newRow("the number reused by a restarted server")
+        << JobLookup{true, IPP_STATUS_OK, other, IPP_JSTATE_PENDING} << madeText
+        << JobAnswer::NotOurs;
+    QTest::newRow("the number's job gives no identity")
+        << JobLookup{true, IPP_STATUS_OK, "", IPP_JSTATE_PENDING} << madeText << JobAnswer::NotOurs;
+    QTest::newRow("no job of that number")
+        << JobLookup{true, IPP_STATUS_ERROR_NOT_FOUND, "", 0} << madeText << JobAnswer::Unknown;
+    QTest::newRow("no answer") << JobLookup{} << madeText << JobAnswer::Unanswered;
+    QTest::newRow("refused") << JobLookup{true, IPP_STATUS_ERROR_FORBIDDEN, "", 0} << madeText
+                             << JobAnswer::Unanswered;
+    QTest::newRow("ours, no state given")
+        << JobLookup{true, IPP_STATUS_OK, made, 0} << madeText << JobAnswer::Unanswered;
+    QTest::newRow("made without an identity, waiting")
+        << JobLookup{true, IPP_STATUS_OK, made, IPP_JSTATE_HELD} << QString()
+        << JobAnswer::Unidentified;
+    QTest::newRow("made without an identity, the server not answering")
+        << JobLookup{} << QString() << JobAnswer::Unidentified;
+}
+
+void CupsFailureClassificationTest::knowsTheJobOnlyByItsIdentity() {
+    QFETCH(JobLookup, lookup);
+    QFETCH(QString, uuidMade);
+    QFETCH(JobAnswer, answer);
+    QCOMPARE(ReadJobLookup(lookup, uuidMade.toStdString()), answer);
+}
+
 void CupsFailureClassificationTest::readsTheAnswerToCancelling_data() {
     QTest::addColumn<ipp_status_t>("status");
-    QTest::addColumn<CancelAnswer>("answer");
-    QTest::newRow("cancelled") << IPP_STATUS_OK << CancelAnswer::Cancelled;
+    QTest::addColumn<JobAnswer>("answer");
+    QTest::newRow("cancelled") << IPP_STATUS_OK << JobAnswer::Cancelled;
     QTest::newRow("already completed, cancelled or aborted")
-        << IPP_STATUS_ERROR_NOT_POSSIBLE << CancelAnswer::Finished;
-    QTest::newRow("not known to the server") << IPP_STATUS_ERROR_NOT_FOUND << CancelAnswer::Unknown;
-    QTest::newRow("no connection")
-        << IPP_STATUS_ERROR_SERVICE_UNAVAILABLE << CancelAnswer::Unanswered;
-    QTest::newRow("refused") << IPP_STATUS_ERROR_FORBIDDEN << CancelAnswer::Unanswered;
-    QTest::newRow("server error") << IPP_STATUS_ERROR_INTERNAL << CancelAnswer::Unanswered;
+        << IPP_STATUS_ERROR_NOT_POSSIBLE << JobAnswer::Finished;
+    QTest::newRow("not known to the server") << IPP_STATUS_ERROR_NOT_FOUND << JobAnswer::Unknown;
+    QTest::newRow("no connection") << IPP_STATUS_ERROR_SERVICE_UNAVAILABLE << JobAnswer::Unanswered;
+    QTest::newRow("refused") << IPP_STATUS_ERROR_FORBIDDEN << JobAnswer::Unanswered;
+    QTest::newRow("server error") << IPP_STATUS_ERROR_INTERNAL << JobAnswer::Unanswered;
 }
 
 void CupsFailureClassificationTest::readsTheAnswerToCancelling() {
     QFETCH(ipp_status_t, status);
-    QFETCH(CancelAnswer, answer);
+    QFETCH(JobAnswer, answer);
     QCOMPARE(ReadCancelAnswer(status), answer);
 }
 
+// What the buyer is told of the job, and whether a later print looks it up again.
 void CupsFailureClassificationTest::tellsWhatBecameOfACancelledJob_data() {
-    QTest::addColumn<CancelAnswer>("answer");
+    QTest::addColumn<JobAnswer>("answer");
     QTest::addColumn<bool>("documentWhole");
     QTest::addColumn<UnfinishedJob>("job");
-    QTest::newRow("cancelled, part sent")
-        << CancelAnswer::Cancelled << false << UnfinishedJob::Cancelled;
-    QTest::newRow("cancelled, all sent")
-        << CancelAnswer::Cancelled << true << UnfinishedJob::Cancelled;
-    QTest::newRow("finished, part sent") << CancelAnswer::Finished << false << UnfinishedJob::Gone;
-    QTest::newRow("finished, all sent")
-        << CancelAnswer::Finished << true << UnfinishedJob::MayPrint;
-    QTest::newRow("unknown, part sent") << CancelAnswer::Unknown << false << UnfinishedJob::Gone;
-    QTest::newRow("unknown, all sent") << CancelAnswer::Unknown << true << UnfinishedJob::Gone;
-    QTest::newRow("unanswered, part sent")
-        << CancelAnswer::Unanswered << false << UnfinishedJob::WaitsIncomplete;
-    QTest::newRow("unanswered, all sent")
-        << CancelAnswer::Unanswered << true << UnfinishedJob::MayPrint;
+    QTest::addColumn<bool>("settledLater");
+    using A = JobAnswer;
+    using J = UnfinishedJob;
+    QTest::newRow("cancelled, part sent") << A::Cancelled << false << J::Cancelled << false;
+    QTest::newRow("cancelled, all sent") << A::Cancelled << true << J::Cancelled << false;
+    QTest::newRow("printed, all sent") << A::Printed << true << J::Printed << false;
+    QTest::newRow("printed, part sent") << A::Printed << false << J::Printed << false;
+    QTest::newRow("stopped by the server") << A::Stopped << true << J::Stopped << false;
+    QTest::newRow("finished, how not told, part sent") << A::Finished << false << J::Gone << false;
+    QTest::newRow("finished, how not told, all sent")
+        << A::Finished << true << J::MayHavePrinted << false;
+    QTest::newRow("unknown, part sent") << A::Unknown << false << J::Gone << false;
+    QTest::newRow("unknown, all sent") << A::Unknown << true << J::MayHavePrinted << false;
+    QTest::newRow("another job has its number, part sent")
+        << A::NotOurs << false << J::Gone << false;
+    QTest::newRow("another job has its number, all sent")
+        << A::NotOurs << true << J::MayHavePrinted << false;
+    QTest::newRow("unanswered, part sent") << A::Unanswered << false << J::WaitsIncomplete << true;
+    QTest::newRow("unanswered, all sent") << A::Unanswered << true << J::MayPrint << true;
+    QTest::newRow("unidentified, part sent")
+        << A::Unidentified << false << J::Unidentified << false;
+    QTest::newRow("unidentified, all sent") << A::Unidentified << true << J::Unidentified << false;
 }
 
 void CupsFailureClassificationTest::tellsWhatBecameOfACancelledJob() {
-    QFETCH(CancelAnswer, answer);
+    QFETCH(JobAnswer, answer);
     QFETCH(bool, documentWhole);
     QFETCH(UnfinishedJob, job);
+    QFETCH(bool, settledLater);
     QCOMPARE(JobAfterCancelling(answer, documentWhole), job);
+    QCOMPARE(StillToSettle(answer), settledLater);
 }
 
 void CupsFailureClassificationTest::makesASentenceOfLibcupsWords_data() {

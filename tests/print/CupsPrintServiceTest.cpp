@@ -136,6 +136,8 @@ class CupsPrintServiceTest : public QObject {
     void silentServerIsToldWithinItsDeadline();
     void serverStallingPartwayLeavesNothingHalfMade_data();
     void serverStallingPartwayLeavesNothingHalfMade();
+    void lostAnswerIsToldAsTheServerLastSaid_data();
+    void lostAnswerIsToldAsTheServerLastSaid();
     void silentServerIsToldAtTheDeadlineOfItsStep_data();
     void silentServerIsToldAtTheDeadlineOfItsStep();
     void deadlinesAreTheOnesTheReadmeTells();
@@ -314,11 +316,15 @@ void CupsPrintServiceTest::failureWhileSendingCancelsTheJob() {
     CupsPrintService service;
     SendLines(service, std::vector<std::string>(60, std::string(70, 'x')));
     PrintFailureReason reason{};
+    // The answer of a server whose spool is full (HTTP 413), in words the buyer can act on.
     QCOMPARE(EndDocumentFailure(service, &reason),
-             QStringLiteral("Sending the order form to the printer \"zentrova-small\" failed: "
+             QStringLiteral("The print service (CUPS at %1) has no room for the order form for "
+                            "the printer \"zentrova-small\": its spool may be full. It answered: "
                             "Request Entity Too Large. The print job was cancelled, so nothing "
-                            "was printed. Press Print again."));
-    QCOMPARE(reason, PrintFailureReason::FailedWhileSending);
+                            "was printed. Ask whoever looks after the print service to make "
+                            "room, or choose another default printer, then press Print again.")
+                 .arg(SmallServer().socket));
+    QCOMPARE(reason, PrintFailureReason::NoRoom);
     const std::vector<JobRecord> jobs = JobsAfter(SmallServer(), before);
     QCOMPARE(jobs.size(), size_t(1));
     QCOMPARE(jobs[0].state, int(IPP_JSTATE_CANCELED));
@@ -417,6 +423,96 @@ void CupsPrintServiceTest::serverStallingPartwayLeavesNothingHalfMade() {
     // Nothing of the stalled print waits on the server or printed.
     QCOMPARE(FindJob(MainServer(), jobs[0].id).state, int(IPP_JSTATE_CANCELED));
     QVERIFY(!HasKeptDocument(MainServer(), jobs[0].id));
+}
+
+// The whole document reaches the server and its answer is lost on the way back: the box tells
+// what the server said of the job when asked afterwards, as its own log records it.
+enum class AfterLostAnswer { Printed, HeldInPausedQueue, NothingMoreHeard };
+Q_DECLARE_METATYPE(AfterLostAnswer)
+
+void CupsPrintServiceTest::lostAnswerIsToldAsTheServerLastSaid_data() {
+    QTest::addColumn<AfterLostAnswer>("after");
+    QTest::addColumn<QString>("outcome");
+    QTest::addColumn<bool>("cancelledByTheProgram");
+    QTest::newRow("the form printed")
+        << AfterLostAnswer::Printed
+        << QStringLiteral(
+               "The print service says that the order form has printed. Take it from "
+               "the printer; there is no need to print it again.")
+        << false;
+    QTest::newRow("the form waited in a paused queue")
+        << AfterLostAnswer::HeldInPausedQueue
+        << QStringLiteral(
+               "The print job was cancelled, so nothing was printed. Check that the printing "
+               "system of this computer is running, then press Print again.")
+        << true;
+    // Only here is nothing known; the next print that reaches the server finds the form
+    // printed and cancels nothing.
+    QTest::newRow("nothing more heard")
+        << AfterLostAnswer::NothingMoreHeard
+        << QStringLiteral(
+               "The print service could not be told to cancel the print job, so the order form "
+               "may still be queued and print later. Look at the printer's queue before pressing "
+               "Print again.")
+        << false;
+}
+
+void CupsPrintServiceTest::lostAnswerIsToldAsTheServerLastSaid() {
+    QFETCH(AfterLostAnswer, after);
+    QFETCH(QString, outcome);
+    QFETCH(bool, cancelledByTheProgram);
+    // The end of the request body: the whole document has passed when the answers stop.
+    StallingRelay relay(MainServer().socket, QByteArray("\n\r\n0\r\n\r\n"),
+                        after == AfterLostAnswer::NothingMoreHeard ? StallingRelay::Later::Stall
+                                                                   : StallingRelay::Later::Pass,
+                        StallingRelay::AtMarker::DropAnswers);
+    QVERIFY(relay.Listening());
+    UseServer(relay.Address());
+    const int before = NewestJobId(MainServer());
+    const qsizetype cancelsBefore =
+        ServerLogLines(MainServer(), QStringLiteral("access_log"), QStringLiteral("Cancel-Job"))
+            .size();
+    const bool paused = after == AfterLostAnswer::HeldInPausedQueue;
+    if (paused) {
+        QVERIFY(RunCupsTool(MainServer(), QStringLiteral("cupsdisable"), {MainServer().rawQueue}));
+    } else {
+        // The server has printed the form before the program asks after it.
+        relay.OnMarker([before] {
+            const std::vector<JobRecord> jobs = JobsAfter(MainServer(), before);
+            if (!jobs.empty()) WaitUntilFinished(MainServer(), jobs[0].id);
+        });
+    }
+    CupsPrintService service;
+    const QString failure = SendVisaOrderTimed(service).failure;
+    if (paused) {
+        QVERIFY(RunCupsTool(MainServer(), QStringLiteral("cupsenable"), {MainServer().rawQueue}));
+    }
+
+    QVERIFY(relay.Stalled());
+    const std::vector<JobRecord> jobs = JobsAfter(MainServer(), before);
+    QCOMPARE(jobs.size(), size_t(1));
+    QCOMPARE(failure, QStringLiteral("The print service (CUPS at %1) stopped answering while the "
+                                     "order form was sent to the printer \"zentrova-raw\". %2")
+                          .arg(relay.Address(), outcome));
+    const int id = jobs[0].id;
+    const QString job = QStringLiteral("[Job %1] ").arg(id);
+    QCOMPARE(ServerLogLines(MainServer(), QStringLiteral("error_log"), job + "Canceled by").size(),
+             qsizetype(cancelledByTheProgram ? 1 : 0));
+    QCOMPARE(
+        ServerLogLines(MainServer(), QStringLiteral("error_log"), job + "Job completed").size(),
+        qsizetype(cancelledByTheProgram ? 0 : 1));
+
+    // The next print settles what is left and cancels nothing that printed.
+    relay.Release();
+    SendLines(service, {"after the lost answer"});
+    QCOMPARE(EndDocumentFailure(service), QString());
+    QCOMPARE(WaitUntilFinished(MainServer(), service.LastJobId()).state, int(IPP_JSTATE_COMPLETED));
+    QCOMPARE(
+        ServerLogLines(MainServer(), QStringLiteral("access_log"), QStringLiteral("Cancel-Job"))
+            .size(),
+        cancelsBefore + (cancelledByTheProgram ? 1 : 0));
+    QCOMPARE(FindJob(MainServer(), id).state,
+             int(cancelledByTheProgram ? IPP_JSTATE_CANCELED : IPP_JSTATE_COMPLETED));
 }
 
 // A server that falls silent at one step is told when that step's deadline runs out.

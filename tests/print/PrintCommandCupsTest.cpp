@@ -166,12 +166,16 @@ void PrintCommandCupsTest::printerTroubleShowsTheBox_data() {
                "The default printer cannot be found: No default destination. Nothing "
                "was printed. Choose a default printer in the printer settings of this "
                "computer, then press Print again.");
-    QTest::newRow("document refused while sending")
+    // The small server's limit answers as a full spool does: HTTP 413.
+    QTest::newRow("no room for the document")
         << Trouble::SendingFails
         << QStringLiteral(
-               "Sending the order form to the printer \"zentrova-small\" failed: "
-               "Request Entity Too Large. The print job was cancelled, so nothing was "
-               "printed. Press Print again.");
+               "The print service (CUPS at %1) has no room for the order form for the printer "
+               "\"zentrova-small\": its spool may be full. It answered: Request Entity Too "
+               "Large. The print job was cancelled, so nothing was printed. Ask whoever looks "
+               "after the print service to make room, or choose another default printer, then "
+               "press Print again.")
+               .arg(SmallServer().socket);
 }
 
 void PrintCommandCupsTest::printerTroubleShowsTheBox() {

@@ -116,6 +116,16 @@ bool HasKeptDocument(const PrivateCups& server, int id) {
                          QStringLiteral("/spool/d%1-001").arg(id, 5, 10, QLatin1Char('0')));
 }
 
+QStringList ServerLogLines(const PrivateCups& server, const QString& log, const QString& text) {
+    QFile file(server.state + QStringLiteral("/log/") + log);
+    QStringList lines;
+    if (!file.open(QIODevice::ReadOnly)) return lines;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (line.contains(text.toUtf8())) lines << QString::fromUtf8(line);
+    }
+    return lines;
+}
+
 bool RunCupsTool(const PrivateCups& server, const QString& tool, const QStringList& arguments) {
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedChannels);

@@ -46,6 +46,10 @@ JobRecord WaitUntilFinished(const PrivateCups& server, int id);
 QByteArray KeptDocument(const PrivateCups& server, int id);
 bool HasKeptDocument(const PrivateCups& server, int id);
 
+// The lines of one of the server's own logs ("error_log", "access_log") that contain the text:
+// what the server itself recorded, not what the program says of it.
+QStringList ServerLogLines(const PrivateCups& server, const QString& log, const QString& text);
+
 // Runs a CUPS command-line tool against the server (-h socket); true when it succeeded.
 bool RunCupsTool(const PrivateCups& server, const QString& tool, const QStringList& arguments);
 

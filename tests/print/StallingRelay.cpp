@@ -35,6 +35,7 @@ struct Link {
     int client = -1;
     int server = -1;       // the real server's end, kept open while stalled
     bool stalled = false;  // nothing more passes, either way
+    bool deaf = false;     // the client's bytes pass, the server's are dropped
     QByteArray tail;       // the end of what the client sent, for a marker split between reads
 };
 
@@ -50,8 +51,12 @@ void Close(Link& link) {
 
 }  // namespace
 
-StallingRelay::StallingRelay(QString serverSocket, QByteArray marker, Later later)
-    : serverSocket_(serverSocket.toUtf8()), marker_(std::move(marker)), later_(later) {
+StallingRelay::StallingRelay(QString serverSocket, QByteArray marker, Later later,
+                             AtMarker atMarker)
+    : serverSocket_(serverSocket.toUtf8()),
+      marker_(std::move(marker)),
+      later_(later),
+      atMarker_(atMarker) {
     listenFd_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -87,6 +92,11 @@ void StallingRelay::OnFirstBytes(std::function<void()> hook) {
     firstBytes_ = std::move(hook);
 }
 
+void StallingRelay::OnMarker(std::function<void()> hook) {
+    const std::lock_guard lock(hookMutex_);
+    marked_ = std::move(hook);
+}
+
 QString StallingRelay::Address() const {
     return QStringLiteral("127.0.0.1:%1").arg(port_);
 }
@@ -97,7 +107,7 @@ void StallingRelay::Run() {
     while (!stopping_) {
         if (released_) {
             for (Link& link : links) {
-                if (link.stalled) {
+                if (link.stalled || link.deaf) {
                     Close(link);
                 }
             }
@@ -119,7 +129,7 @@ void StallingRelay::Run() {
             const short fromServer = watched[2 + 2 * i].revents;
             if (fromServer & (POLLIN | POLLHUP | POLLERR)) {
                 const ssize_t got = recv(link.server, buffer, sizeof buffer, 0);
-                if (got <= 0 || !SendAll(link.client, buffer, got)) {
+                if (got <= 0 || (!link.deaf && !SendAll(link.client, buffer, got))) {
                     Close(link);
                     continue;
                 }
@@ -144,7 +154,7 @@ void StallingRelay::Run() {
                 continue;  // read and dropped
             }
             const QByteArray seen = link.tail + QByteArray(buffer, got);
-            const qsizetype at = released_ ? -1 : seen.indexOf(marker_);
+            const qsizetype at = released_ || link.deaf ? -1 : seen.indexOf(marker_);
             if (at < 0) {
                 if (!SendAll(link.server, buffer, got)) {
                     Close(link);
@@ -152,13 +162,29 @@ void StallingRelay::Run() {
                 link.tail = seen.right(marker_.size());
                 continue;
             }
-            // Only the part before the marker reaches the server, which waits for the rest.
-            const qsizetype before = at - link.tail.size();
-            if (before > 0) {
-                SendAll(link.server, buffer, before);
+            if (atMarker_ == AtMarker::DropAnswers) {
+                if (!SendAll(link.server, buffer, got)) {
+                    Close(link);
+                    continue;
+                }
+                link.deaf = true;
+            } else {
+                // Only the part before the marker reaches the server, which waits for the rest.
+                const qsizetype before = at - link.tail.size();
+                if (before > 0) {
+                    SendAll(link.server, buffer, before);
+                }
+                link.stalled = true;
             }
-            link.stalled = true;
             stalled_ = true;
+            std::function<void()> marked;
+            {
+                const std::lock_guard lock(hookMutex_);
+                marked = std::exchange(marked_, nullptr);
+            }
+            if (marked) {
+                marked();
+            }
         }
 
         if (watched[0].revents & POLLIN) {

@@ -16,12 +16,17 @@ namespace zentrova::testing {
 // dropped. With an empty marker, or no server, every connection stalls from its first byte: a
 // server that accepts and never answers. Release() ends the stall: stalled connections are
 // closed (so the server sees its request break off) and later ones pass.
+//
+// With AtMarker::DropAnswers the marker and all that follows still reach the server, but from
+// there on nothing the server sends on that connection reaches the client: an answer lost on
+// the way back.
 class StallingRelay {
   public:
     enum class Later { Pass, Stall };  // connections opened after the first stall
+    enum class AtMarker { Stall, DropAnswers };
 
     explicit StallingRelay(QString serverSocket = {}, QByteArray marker = {},
-                           Later later = Later::Pass);
+                           Later later = Later::Pass, AtMarker atMarker = AtMarker::Stall);
     ~StallingRelay();
     StallingRelay(const StallingRelay&) = delete;
     StallingRelay& operator=(const StallingRelay&) = delete;
@@ -34,6 +39,9 @@ class StallingRelay {
     // Runs on the relay's own thread when the first bytes of any client arrive, before they
     // are passed on or dropped: what the program showed before it sent anything.
     void OnFirstBytes(std::function<void()> hook);
+    // Runs on the relay's own thread once, when the marker has come (and, with DropAnswers,
+    // has been passed on), before anything more passes.
+    void OnMarker(std::function<void()> hook);
 
   private:
     void Run();
@@ -41,6 +49,7 @@ class StallingRelay {
     QByteArray serverSocket_;
     QByteArray marker_;
     Later later_;
+    AtMarker atMarker_;
     int listenFd_ = -1;
     int port_ = 0;
     std::atomic<bool> stopping_{false};
@@ -48,6 +57,7 @@ class StallingRelay {
     std::atomic<bool> released_{false};
     std::mutex hookMutex_;
     std::function<void()> firstBytes_;
+    std::function<void()> marked_;
     std::thread thread_;
 };
 
