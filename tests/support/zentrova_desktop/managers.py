@@ -68,9 +68,9 @@ def _leave_the_overview(environment, printed):
     # GNOME Shell starts in its overview, which covers every window; a buyer leaves it first.
     # Its D-Bus interface says whether it is shown and takes the answer. It shows the overview
     # already while its startup animation runs, under a cover that takes every click; hidden
-    # before that animation ends, the overview never finishes the startup and the cover stays,
-    # so that no click reaches a window again. Its message at the end of the startup is where a
-    # buyer's desktop is there to use.
+    # before that animation ends, the overview of GNOME Shell 48 now and then never finishes the
+    # startup and the cover stays, so that no click reaches a window again. Its message at the
+    # end of the startup is where a buyer's desktop is there to use.
     wait_until("GNOME Shell's startup to end", lambda: "GNOME Shell started at" in printed(),
                STARTUP_SECONDS)
 
