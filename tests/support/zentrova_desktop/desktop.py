@@ -261,7 +261,7 @@ class Desktop(Session):
         self.wm = name
         self.wm_name = self.reader.title(check)
         if entry.settle:
-            entry.settle(environment)
+            entry.settle(environment, self.log_text)
 
     def _start_xterm(self):
         # At the right of the screen, clear of the program's windows.

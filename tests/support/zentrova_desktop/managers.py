@@ -28,8 +28,8 @@ class Manager:
     # command and the D-Bus name it owns once it serves, or None where this release has none.
     companion: Optional[Callable[[], Optional[tuple]]] = None
     # Once it has named itself: brings it to where a buyer starts from, given the environment
-    # it runs in.
-    settle: Optional[Callable[[dict], None]] = None
+    # it runs in and a function that returns what the desktop's processes have printed so far.
+    settle: Optional[Callable[[dict, Callable[[], str]], None]] = None
     environment: dict = field(default_factory=dict)
     # Seconds a hand rests on the spot before it clicks. Mutter handles the pointer's arrival
     # in its next frame: a click that comes with it may reach the window under the pointer
@@ -64,9 +64,16 @@ def _gnome_shell_settings(environment):
     _gsettings(environment, "org.gnome.desktop.notifications", "show-banners", "false")
 
 
-def _leave_the_overview(environment):
+def _leave_the_overview(environment, printed):
     # GNOME Shell starts in its overview, which covers every window; a buyer leaves it first.
-    # Its D-Bus interface says whether it is shown and takes the answer.
+    # Its D-Bus interface says whether it is shown and takes the answer. It shows the overview
+    # already while its startup animation runs, under a cover that takes every click; hidden
+    # before that animation ends, the overview of GNOME Shell 48 now and then never finishes the
+    # startup and the cover stays, so that no click reaches a window again. Its message at the
+    # end of the startup is where a buyer's desktop is there to use.
+    wait_until("GNOME Shell's startup to end", lambda: "GNOME Shell started at" in printed(),
+               STARTUP_SECONDS)
+
     def shell(*arguments):
         return subprocess.run(
             ["gdbus", "call", "--session", "--dest", "org.gnome.Shell", "--object-path",
