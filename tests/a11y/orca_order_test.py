@@ -71,6 +71,9 @@ def plain(amount):
 # it without "frame".
 BUTTON = "push button" if ORCA_RELEASE < 48 else "button"
 WINDOW_AGAIN = "Order Form frame" if ORCA_RELEASE < 48 else "Order Form"
+# The service window's information text, entered: Orca 48 leaves out "text" there.
+INFORMATION_TEXT = "Information about the Palvarin service" + (" text" if ORCA_RELEASE < 48
+                                                                 else "")
 
 
 def field(name):
@@ -320,9 +323,10 @@ class Orca:
                                  % (what, words, self.since(mark))) from None
 
     def wait_for_utterances(self, what, mark, count, seconds=SPEECH_SECONDS):
-        """Waits until Orca has said count utterances since mark; what it said."""
+        """Waits until Orca has said count utterances since mark, leaving out its echo of the
+        Orca key (Orca 48 says "insert" for Insert+KP_Home); what it said."""
         def heard():
-            said = self.since(mark)
+            said = [words for words in self.since(mark) if words != "insert"]
             return said if len(said) >= count else None
         try:
             return zd.wait_until(what, heard, seconds)
@@ -490,8 +494,7 @@ class HeardThroughOrca(unittest.TestCase):
         self.desk.key("Return")
         # The window, then the focus in its text and the text's first line.
         self.orca.wait_for("the service window", mark,
-                           ["Palvarin frame.", field("Information about the Palvarin service"),
-                            "Profile."])
+                           ["Palvarin frame.", INFORMATION_TEXT, "Profile."])
         review = self.flat_review()
         place = 0
         for text in SERVICE_TEXTS:
