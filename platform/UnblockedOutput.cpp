@@ -10,7 +10,7 @@ namespace zentrova::platform {
 namespace {
 
 bool MayWaitForItsReader(int fd) {
-    struct stat what {};
+    struct stat what = {};
     if (fstat(fd, &what) != 0) {
         return false;
     }
