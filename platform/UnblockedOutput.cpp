@@ -2,7 +2,9 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+
 #include <unistd.h>
+#include <csignal>
 
 #include <string>
 
@@ -31,6 +33,11 @@ void ReopenWithoutWaiting(int fd) {
 }  // namespace
 
 void KeepOutputFromBlocking() {
+    // A write to a pipe whose reader has gone then fails with EPIPE instead of ending the
+    // program. Nothing needs the signal's default: the program starts no other program (which
+    // would inherit the ignored signal), and a socket to the print server that breaks off is a
+    // failed write there too.
+    std::signal(SIGPIPE, SIG_IGN);
     for (const int fd : {STDOUT_FILENO, STDERR_FILENO}) {
         if (MayWaitForItsReader(fd)) {
             ReopenWithoutWaiting(fd);  // else it stays as it was: nothing better is at hand

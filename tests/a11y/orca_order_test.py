@@ -71,9 +71,6 @@ def plain(amount):
 # it without "frame".
 BUTTON = "push button" if ORCA_RELEASE < 48 else "button"
 WINDOW_AGAIN = "Order Form frame" if ORCA_RELEASE < 48 else "Order Form"
-# The service window's information text, entered: Orca 48 leaves out "text" there.
-INFORMATION_TEXT = "Information about the Palvarin service" + (" text" if ORCA_RELEASE < 48
-                                                                 else "")
 
 
 def field(name):
@@ -164,14 +161,21 @@ WINDOW_TEXTS = [
 # The texts of the service window as flat review must read them, from the top down: the logo,
 # the texts above the information text, the information text's first lines as the box shows
 # them when the window opens, and the button.
+# Orca 48 reads a run of four or more of the same symbol as their number and the symbol
+# (its "repeated character" verbosity, on by default): "FREE 6 ! characters"; Orca 43's flat
+# review reads the run as it stands.
+SIGN_UP = "Sign-Up is FREE" + ("!!!!!!" if ORCA_RELEASE < 48 else " 6 ! characters")
 SERVICE_TEXTS = [
     "Palvarin",  # the logo, by the name in it
-    "Sign-Up is FREE!!!!!!", "For more information visit our web site!", WEB_ADDRESS,
+    SIGN_UP, "For more information visit our web site!", WEB_ADDRESS,
     "Profile", "Palvarin is a new Internet company",
     "OK",
 ]
-# A heading of the information text far below what the box shows.
-SERVICE_TEXT_NOT_SHOWN = "Services"
+# The information text's first line, read once.
+SERVICE_TEXT_ONCE = "Palvarin is a new Internet company"
+# The first lines below the box's bottom edge (with Tahoma and with DejaVu Sans), and a heading
+# far below.
+SERVICE_TEXTS_NOT_SHOWN = ["Palvarin was started", "ourselves, we know", "Services"]
 
 # Orca's debug log, at the level that records speech, written a line at a time so that the
 # test reads what was spoken as soon as it is spoken.
@@ -209,7 +213,8 @@ sys.argv = [ORCA] + sys.argv[1:]
 sys.exit(program["main"]())
 """
 
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(\[?\{.*\}\]?| .*)?$")
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(\[?\{.*\}\]?| .*)?$", re.S)
+ENTRY_START = re.compile(r"\d\d:\d\d:\d\d\.\d+ - ")
 
 
 def fill(pipe_end):
@@ -301,7 +306,15 @@ class Orca:
                 lines = log.read().splitlines()
         except FileNotFoundError:
             return []
-        found = (SPOKEN.search(line) for line in lines)
+        # A line that Orca speaks with its end ("Profile\n") goes on on the next line of the
+        # log: each entry starts with its time.
+        entries = []
+        for line in lines:
+            if entries and not ENTRY_START.match(line):
+                entries[-1] += "\n" + line
+            else:
+                entries.append(line)
+        found = (SPOKEN.search(entry) for entry in entries)
         return [match.group(1) for match in found if match]
 
     def mark(self):
@@ -494,14 +507,17 @@ class HeardThroughOrca(unittest.TestCase):
         self.desk.key("Return")
         # The window, then the focus in its text and the text's first line.
         self.orca.wait_for("the service window", mark,
-                           ["Palvarin frame.", INFORMATION_TEXT, "Profile."])
+                           ["Palvarin frame.", field("Palvarin"), "Profile"])
         review = self.flat_review()
         place = 0
         for text in SERVICE_TEXTS:
             with self.subTest(text=text):
                 self.assertIn(text, review[place:])
                 place = review.index(text, place) + len(text)
-        self.assertNotIn(SERVICE_TEXT_NOT_SHOWN, review)
+        self.assertEqual(review.count(SERVICE_TEXT_ONCE), 1, review)
+        for text in SERVICE_TEXTS_NOT_SHOWN:
+            with self.subTest(not_shown=text):
+                self.assertNotIn(text, review)
         self.assert_little_output()
 
     def test_a_failed_print_is_heard_as_the_failure_box_and_not_thanked(self):

@@ -1,11 +1,13 @@
 // A pipe or terminal on stdout or stderr is made this process's own, without waiting for its
-// reader; what shares it keeps waiting as before, and files and /dev/null are left alone.
+// reader; what shares it keeps waiting as before, and files and /dev/null are left alone. A
+// pipe whose reader has gone fails a write and ends nothing.
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <QTemporaryFile>
 #include <QTest>
 #include <cerrno>
+#include <csignal>
 #include <vector>
 
 #include "platform/UnblockedOutput.h"
@@ -41,6 +43,8 @@ class UnblockedOutputTest : public QObject {
     void aPipeNobodyReadsTakesNoMoreThanFits();
     void aFileIsLeftAsItWas_data();
     void aFileIsLeftAsItWas();
+    void aPipeWhoseReaderHasGoneFailsTheWriteAndTheProgramLives_data();
+    void aPipeWhoseReaderHasGoneFailsTheWriteAndTheProgramLives();
 };
 
 void UnblockedOutputTest::aPipeNobodyReadsTakesNoMoreThanFits_data() {
@@ -108,6 +112,33 @@ void UnblockedOutputTest::aFileIsLeftAsItWas() {
     if (path.isEmpty()) {
         QCOMPARE(log.readAll(), QByteArray("before\nafter\n"));
     }
+}
+
+void UnblockedOutputTest::aPipeWhoseReaderHasGoneFailsTheWriteAndTheProgramLives_data() {
+    QTest::addColumn<int>("fd");
+    QTest::newRow("stdout") << STDOUT_FILENO;
+    QTest::newRow("stderr") << STDERR_FILENO;
+}
+
+// Were SIGPIPE still at its default, the write would end this test program here.
+void UnblockedOutputTest::aPipeWhoseReaderHasGoneFailsTheWriteAndTheProgramLives() {
+    QFETCH(int, fd);
+    std::signal(SIGPIPE, SIG_DFL);  // as the program starts
+    int ends[2];
+    QCOMPARE(pipe(ends), 0);
+    close(ends[0]);
+    ssize_t written = 0;
+    int failure = 0;
+    {
+        const SavedDescriptor saved(fd);
+        dup2(ends[1], fd);
+        zentrova::platform::KeepOutputFromBlocking();
+        written = write(fd, "a message nobody reads\n", 23);
+        failure = errno;
+    }
+    close(ends[1]);
+    QCOMPARE(written, ssize_t(-1));
+    QCOMPARE(failure, EPIPE);
 }
 
 QTEST_GUILESS_MAIN(UnblockedOutputTest)
