@@ -10,7 +10,8 @@ namespace zentrova::platform {
 // share the pipe or terminal (the shell, the launcher) keep their own blocking writes, which
 // the same flag set on the inherited descriptor would have taken from them. Files, /dev/null
 // and sockets never wait on a reader this way, or cannot be opened anew, and are left as they
-// are. A reader that has gone (a closed pipe, a pager quit) ends no write either: the program
+// are; so is a pipe of another user's (root's shell piping a program run as the buyer), which
+// the buyer may not open. A reader that has gone (a closed pipe, a pager quit) ends no write either: the program
 // ignores SIGPIPE, and the write fails with EPIPE. Called in main before anything writes.
 void KeepOutputFromBlocking();
 

@@ -2,6 +2,7 @@
 // reader; what shares it keeps waiting as before, and files and /dev/null are left alone. A
 // pipe whose reader has gone fails a write and ends nothing.
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <QTemporaryFile>
@@ -10,6 +11,7 @@
 #include <csignal>
 #include <vector>
 
+#include "platform/CoreDumps.h"
 #include "platform/UnblockedOutput.h"
 
 namespace {
@@ -47,27 +49,38 @@ class UnblockedOutputTest : public QObject {
     void aPipeWhoseReaderHasGoneFailsTheWriteAndTheProgramLives();
 };
 
+// The last row makes this process not dumpable first, as main does, which gives its /proc/self
+// to root: run by a normal user, the test shows that the process still opens its own pipe again.
 void UnblockedOutputTest::aPipeNobodyReadsTakesNoMoreThanFits_data() {
     QTest::addColumn<int>("fd");
-    QTest::newRow("stdout") << STDOUT_FILENO;
-    QTest::newRow("stderr") << STDERR_FILENO;
+    QTest::addColumn<bool>("notDumpable");
+    QTest::newRow("stdout") << STDOUT_FILENO << false;
+    QTest::newRow("stderr") << STDERR_FILENO << false;
+    QTest::newRow("stdout of a process that is not dumpable") << STDOUT_FILENO << true;
 }
 
 void UnblockedOutputTest::aPipeNobodyReadsTakesNoMoreThanFits() {
     QFETCH(int, fd);
+    QFETCH(bool, notDumpable);
+    if (notDumpable) {
+        QVERIFY(zentrova::platform::ForbidCoreDumps());
+        QCOMPARE(prctl(PR_GET_DUMPABLE), 0);
+    }
     int ends[2];
     QCOMPARE(pipe(ends), 0);
     ssize_t written = 0;
     int failure = 0;
     bool sharedEndWaits = false;
+    bool reopened = false;
     {
         const SavedDescriptor saved(fd);
         dup2(ends[1], fd);
         zentrova::platform::KeepOutputFromBlocking();
         sharedEndWaits = !NonBlocking(ends[1]);
+        reopened = NonBlocking(fd);
         // Far more than a pipe holds (64 KiB): a write that waited would never return.
         const std::vector<char> line(4096, 'x');
-        for (int i = 0; i < 1024; ++i) {
+        for (int i = 0; reopened && i < 1024; ++i) {
             const ssize_t n = write(fd, line.data(), line.size());
             if (n < 0) {
                 failure = errno;
@@ -76,6 +89,7 @@ void UnblockedOutputTest::aPipeNobodyReadsTakesNoMoreThanFits() {
             written += n;
         }
     }
+    QVERIFY(reopened);
     QVERIFY(sharedEndWaits);
     QCOMPARE(failure, EAGAIN);
     QVERIFY(written > 0);
