@@ -11,8 +11,9 @@ namespace zentrova::platform {
 // the same flag set on the inherited descriptor would have taken from them. Files, /dev/null
 // and sockets never wait on a reader this way, or cannot be opened anew, and are left as they
 // are; so is a pipe of another user's (root's shell piping a program run as the buyer), which
-// the buyer may not open. A reader that has gone (a closed pipe, a pager quit) ends no write either: the program
-// ignores SIGPIPE, and the write fails with EPIPE. Called in main before anything writes.
+// the buyer may not open. A reader that has gone (a closed pipe, a pager quit) ends no write
+// either: the program ignores SIGPIPE, and the write fails with EPIPE. Called in main before
+// anything writes.
 void KeepOutputFromBlocking();
 
 }  // namespace zentrova::platform
