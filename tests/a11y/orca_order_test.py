@@ -71,6 +71,9 @@ def plain(amount):
 # it without "frame".
 BUTTON = "push button" if ORCA_RELEASE < 48 else "button"
 WINDOW_AGAIN = "Order Form frame" if ORCA_RELEASE < 48 else "Order Form"
+# The service window's information text entered, by the window's name: Orca 48 says "Palvarin
+# text." or, as often, "Palvarin." alone.
+INFORMATION_TEXT = "Palvarin text" if ORCA_RELEASE < 48 else "Palvarin"
 
 
 def field(name):
@@ -507,7 +510,7 @@ class HeardThroughOrca(unittest.TestCase):
         self.desk.key("Return")
         # The window, then the focus in its text and the text's first line.
         self.orca.wait_for("the service window", mark,
-                           ["Palvarin frame.", field("Palvarin"), "Profile"])
+                           ["Palvarin frame.", INFORMATION_TEXT, "Profile"])
         review = self.flat_review()
         place = 0
         for text in SERVICE_TEXTS:
