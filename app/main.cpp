@@ -8,11 +8,13 @@
 #include "platform/ProcessStart.h"
 #include "platform/ScreenReaderKeyWarnings.h"
 #include "platform/SessionBus.h"
+#include "platform/UnblockedOutput.h"
 #include "platform/WindowSystemChoice.h"
 
 int main(int argc, char* argv[]) {
     // Before anything of the order exists in memory.
     zentrova::platform::ForbidCoreDumps();
+    zentrova::platform::KeepOutputFromBlocking();
     zentrova::platform::UseNoSessionBusWhereNoneRuns();
     zentrova::platform::QuietScreenReaderKeyTimeouts();
     // The program takes no command line: Qt sees only the program's name, so that none of its

@@ -1,5 +1,7 @@
 #include "platform/QtMessageBoxService.h"
 
+#include <memory>
+
 #include "platform/ClassicMessageBox.h"
 #include "platform/MessageBoxStyle.h"
 #include "platform/WindowManagerHints.h"
@@ -7,10 +9,17 @@
 
 namespace zentrova::platform {
 
+QtMessageBoxService::~QtMessageBoxService() {
+    for (auto& [key, box] : closed_) {
+        delete box.data();
+    }
+}
+
 MessageBoxResult QtMessageBoxService::Show(QWidget* parent, const QString& text,
                                            const QString& title, MessageBoxKind kind) {
     const MessageBoxStyle style = StyleFor(kind);
-    ClassicMessageBox box(style, title, text, parent);
+    auto made = std::make_unique<ClassicMessageBox>(style, title, text, parent);
+    ClassicMessageBox& box = *made;
     // No button of its own in the task bar: a click there would minimise the box and leave the
     // window under it taking no input.
     AskWindowManagerFor(box, TitleBar::Dialog, /*taskBarButton=*/false);
@@ -23,6 +32,10 @@ MessageBoxResult QtMessageBoxService::Show(QWidget* parent, const QString& text,
     do {
         box.exec();
     } while (box.isVisible());
+    QPointer<ClassicMessageBox>& kept = closed_[BoxKey{parent, title, kind}];
+    // The box before it closed a whole question ago: the screen reader is done with it.
+    delete kept.data();
+    kept = made.release();
     switch (box.standardButton(box.clickedButton())) {
         case QMessageBox::Yes:
             return MessageBoxResult::Yes;

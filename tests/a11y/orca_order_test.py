@@ -1,11 +1,12 @@
 #!/usr/bin/python3
 """A blind buyer's order, heard through Orca.
 
-The real program and Debian's Orca 43 run on a desktop of the test's own (Xvfb, Openbox, a
+The real program and Debian's Orca (43 on Debian 12, 48 on Debian 13) run on a desktop of the test's own (Xvfb, Openbox, a
 session bus with the accessibility bus on it, a private home), with speech-dispatcher speaking
 through its dummy output module. Orca writes everything it speaks to its debug log as
 "SPEECH OUTPUT: '...'": that log is the record of what the buyer hears. The keys go through the
 X server as the buyer presses them (xdotool); the order prints to a private print server.
+The program's stdout and stderr go to a pipe that nothing reads while the order goes on.
 
     orca_order_test.py PROGRAM [unittest arguments]
 
@@ -14,10 +15,12 @@ zentrova_desktop. Run it with Debian's /usr/bin/python3.
 """
 
 import decimal
+import fcntl
 import os
 import re
 import shutil
 import signal
+import subprocess
 import sys
 import unittest
 
@@ -43,6 +46,15 @@ TOTAL = PRICE + TAX + SOURCE_CODE_PRICE  # Yes to New York, Yes to the source co
 
 SPEECH_SECONDS = 20  # for Orca to speak after a key (it is slow on a loaded machine)
 
+# Orca's release, the first number that "orca --version" tells.
+ORCA_RELEASE = int(re.search(r"(\d+)\.", subprocess.run(
+    ["/usr/bin/orca", "--version"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+    text=True, check=True).stdout).group(1))
+
+# What the program may write to its stdout and stderr in a whole order: Qt 6.8's bridge says
+# once at start that it does not know Orca's "Window:Destroy:" subscription.
+MOST_OUTPUT_LINES = 3
+
 
 def dollars(amount):
     return "${:,.2f}".format(amount)
@@ -52,11 +64,24 @@ def plain(amount):
     return "{:,.2f}".format(amount)
 
 
-# What Orca 43 speaks of Qt 6.4's controls: a text box as its name and "text", a radio button
-# as its caption and "not selected radio button", a button as its caption and "push button", a
-# question box as "alert", its title and its text.
+# What Orca speaks of Qt's controls: a text box as its name and "text", a radio button as its
+# caption and "not selected radio button", a button as its caption and "push button" (Orca 43)
+# or "button" (Orca 48), a question box as "alert", its title and its text. The order window
+# is "Order Form frame" when the program starts; when a question box has closed, Orca 48 names
+# it without "frame".
+BUTTON = "push button" if ORCA_RELEASE < 48 else "button"
+WINDOW_AGAIN = "Order Form frame" if ORCA_RELEASE < 48 else "Order Form"
+# The service window's information text entered, by the window's name: Orca 48 says "Palvarin
+# text." or, as often, "Palvarin." alone.
+INFORMATION_TEXT = "Palvarin text" if ORCA_RELEASE < 48 else "Palvarin"
+
+
 def field(name):
     return name + " text."
+
+
+def button(caption):
+    return caption + " " + BUTTON
 
 
 def echo(character):
@@ -92,12 +117,12 @@ ORDER = [
     ("Tab", ["key", "Tab"], [field("Number  Of Copies")]),
     ("types the copies", ["type", str(COPIES)], [echo(str(COPIES))]),
     ("Tab leaves the copies", ["key", "Tab"],
-     ["alert Sales Tax.", "Do You Live In New York.", "Yes push button."]),
+     ["alert Sales Tax.", "Do You Live In New York.", button("Yes")]),
     ("Enter: Yes", ["key", "Return"],
-     ["alert Shipping.", "Would you like to purchase the Source Code?", "Yes push button."]),
+     ["alert Shipping.", "Would you like to purchase the Source Code?", button("Yes")]),
     # No key is pressed after this one until the amounts have been heard.
     ("Enter: Yes", ["key", "Return"],
-     ["Order Form frame.", "Check.",
+     [WINDOW_AGAIN, "Check.",
       "notification Number Of Copies %d %s. New YorkSales Tax %s. Source Code: %s. Total %s."
       % (COPIES, dollars(PRICE), plain(TAX), plain(SOURCE_CODE_PRICE), dollars(TOTAL))]),
     ("Tab", ["key", "Tab"], ["Other.", "not selected radio button"]),
@@ -109,7 +134,11 @@ ORDER = [
     ("types the card number", ["type", "4111111111111111"], [echo("1")]),
     ("Tab", ["key", "Tab"], [field("Card Expiration")]),
     ("types the expiry date", ["type", "12/29"], [echo("9")]),
-    ("Enter prints", ["key", "Return"], ["Close push button.", "THANKS for your Order!"]),
+    ("Enter prints to a queue that takes no jobs", ["reject", "key", "Return"],
+     ["alert Unable To Print, Please Check Your Printer.", button("OK")]),
+    ("Enter closes the failure box", ["key", "Return"], [WINDOW_AGAIN, field("Card Expiration")]),
+    ("Enter prints", ["accept", "key", "Return"],
+     [button("Close"), "THANKS for your Order!"]),
 ]
 
 # Every text and amount the order window shows once the amounts are there, as flat review must
@@ -135,14 +164,21 @@ WINDOW_TEXTS = [
 # The texts of the service window as flat review must read them, from the top down: the logo,
 # the texts above the information text, the information text's first lines as the box shows
 # them when the window opens, and the button.
+# Orca 48 reads a run of four or more of the same symbol as their number and the symbol
+# (its "repeated character" verbosity, on by default): "FREE 6 ! characters"; Orca 43's flat
+# review reads the run as it stands.
+SIGN_UP = "Sign-Up is FREE" + ("!!!!!!" if ORCA_RELEASE < 48 else " 6 ! characters")
 SERVICE_TEXTS = [
     "Palvarin",  # the logo, by the name in it
-    "Sign-Up is FREE!!!!!!", "For more information visit our web site!", WEB_ADDRESS,
+    SIGN_UP, "For more information visit our web site!", WEB_ADDRESS,
     "Profile", "Palvarin is a new Internet company",
     "OK",
 ]
-# A heading of the information text far below what the box shows.
-SERVICE_TEXT_NOT_SHOWN = "Services"
+# The information text's first line, read once.
+SERVICE_TEXT_ONCE = "Palvarin is a new Internet company"
+# The first lines below the box's bottom edge (with Tahoma and with DejaVu Sans), and a heading
+# far below.
+SERVICE_TEXTS_NOT_SHOWN = ["Palvarin was started", "ourselves, we know", "Services"]
 
 # Orca's debug log, at the level that records speech, written a line at a time so that the
 # test reads what was spoken as soon as it is spoken.
@@ -180,7 +216,20 @@ sys.argv = [ORCA] + sys.argv[1:]
 sys.exit(program["main"]())
 """
 
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(\[?\{.*\}\]?| .*)?$")
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(\[?\{.*\}\]?| .*)?$", re.S)
+ENTRY_START = re.compile(r"\d\d:\d\d:\d\d\.\d+ - ")
+
+
+def fill(pipe_end):
+    """Writes into the pipe until it takes no more, and leaves it blocking as it was."""
+    flags = fcntl.fcntl(pipe_end, fcntl.F_GETFL)
+    fcntl.fcntl(pipe_end, fcntl.F_SETFL, flags | os.O_NONBLOCK)
+    try:
+        while True:
+            os.write(pipe_end, b"x" * 4096)
+    except BlockingIOError:
+        pass
+    fcntl.fcntl(pipe_end, fcntl.F_SETFL, flags)
 
 
 def speech_dispatcher_runs(pid):
@@ -191,8 +240,46 @@ def speech_dispatcher_runs(pid):
         return False
 
 
-def matches(wanted, utterance):
-    return utterance == wanted if isinstance(wanted, Exactly) else wanted in utterance
+# What Orca adds to the words it speaks and what changes between its releases: a full stop
+# after a name (Orca 43 says "Order Form frame.", Orca 48 "Order Form frame"), and the like.
+# Only the ends of a word lose them: "3.5", "$0.00", "12/29" and "State/Country" stay whole.
+ORCA_PUNCTUATION = ".,;:!?"
+
+
+def words_of(text):
+    """The words of an utterance as the buyer hears them, without Orca's punctuation."""
+    stripped = (word.strip(ORCA_PUNCTUATION) for word in text.split())
+    return [word for word in stripped if word]
+
+
+def heard_in_order(wanted, said):
+    """Whether the utterances said hold each of wanted, in that order: the words of each, next
+    to each other, in one utterance or running on into the next (Orca 43 says "3.5." and "not
+    selected radio button" where Orca 48 says "3.5 not selected radio button"); an Exactly
+    must be the words of one whole utterance."""
+    heard = []  # every word, with the number of its utterance
+    starts = set()  # where an utterance's words start
+    for number, utterance in enumerate(said):
+        starts.add(len(heard))
+        heard.extend((word, number) for word in words_of(utterance))
+    words = [word for word, _ in heard]
+    at = 0
+    for item in wanted:
+        want = words_of(item)
+        found = None
+        for start in range(at, len(words) - len(want) + 1):
+            if words[start:start + len(want)] != want:
+                continue
+            if isinstance(item, Exactly) and not (
+                    start in starts and (start + len(want) == len(words)
+                                         or start + len(want) in starts)):
+                continue
+            found = start
+            break
+        if found is None:
+            return False
+        at = found + len(want)
+    return True
 
 
 class Orca:
@@ -222,7 +309,15 @@ class Orca:
                 lines = log.read().splitlines()
         except FileNotFoundError:
             return []
-        found = (SPOKEN.search(line) for line in lines)
+        # A line that Orca speaks with its end ("Profile\n") goes on on the next line of the
+        # log: each entry starts with its time.
+        entries = []
+        for line in lines:
+            if entries and not ENTRY_START.match(line):
+                entries[-1] += "\n" + line
+            else:
+                entries.append(line)
+        found = (SPOKEN.search(entry) for entry in entries)
         return [match.group(1) for match in found if match]
 
     def mark(self):
@@ -232,23 +327,28 @@ class Orca:
         return self.said()[mark:]
 
     def wait_for(self, what, mark, words, seconds=SPEECH_SECONDS):
-        """Waits until the utterances since mark hold each of words, in that order (each the
-        whole of an utterance or a part of one); what was said since mark."""
+        """Waits until the utterances since mark hold the words of each of words, in that
+        order (heard_in_order); what was said since mark."""
         def heard():
             said = self.since(mark)
-            at = 0
-            for wanted in words:
-                while at < len(said) and not matches(wanted, said[at]):
-                    at += 1
-                if at == len(said):
-                    return None
-                at += 1
-            return said
+            return said if heard_in_order(words, said) else None
         try:
             return zd.wait_until(what, heard, seconds)
         except AssertionError:
             raise AssertionError("%s: wanted to hear %r in order, heard %r"
                                  % (what, words, self.since(mark))) from None
+
+    def wait_for_utterances(self, what, mark, count, seconds=SPEECH_SECONDS):
+        """Waits until Orca has said count utterances since mark, leaving out its echo of the
+        Orca key (Orca 48 says "insert" for Insert+KP_Home); what it said."""
+        def heard():
+            said = [words for words in self.since(mark) if words != "insert"]
+            return said if len(said) >= count else None
+        try:
+            return zd.wait_until(what, heard, seconds)
+        except AssertionError:
+            raise AssertionError("%s: wanted %d utterances, heard %r"
+                                 % (what, count, self.since(mark))) from None
 
     def stop(self):
         """Stops Orca with the desktop, then the speech-dispatcher it started: that one leaves
@@ -283,13 +383,50 @@ class HeardThroughOrca(unittest.TestCase):
         self.addCleanup(self.orca.stop)
         self.addCleanup(self.orca.keep_log, self.log)
 
-    def start_program(self, printer_environment):
+    def start_program(self, environment, full_output=False):
+        """The program, its stdout and stderr on a pipe that nothing reads until the test has
+        ended (already full with full_output); the mark from which Orca's words are its."""
         mark = self.orca.mark()
-        self.program = self.desk.start([PROGRAM], env=printer_environment)
+        self.output, output = os.pipe()
+        self.addCleanup(os.close, self.output)
+        if full_output:
+            fill(output)
+        try:
+            self.program = self.desk.start([PROGRAM], env=environment, output=output)
+        finally:
+            os.close(output)
         self.desk.wait_for_window("Order Form")
         return mark
 
+    def program_output(self):
+        """What the program has written so far (at most what the pipe holds)."""
+        os.set_blocking(self.output, False)
+        written = b""
+        try:
+            while True:
+                more = os.read(self.output, 65536)
+                if not more:
+                    break
+                written += more
+        except BlockingIOError:
+            pass
+        return written.decode(errors="replace")
+
+    def assert_little_output(self):
+        output = self.program_output()
+        self.assertLessEqual(len(output.splitlines()), MOST_OUTPUT_LINES, output[:2000])
+        # Qt's screen-reader bridge kept its key timeouts off the buyer's terminal.
+        self.assertNotIn("keyEventError", output)
+
+    def set_queue(self, verb):
+        """cupsreject or cupsaccept on the test's print server."""
+        subprocess.run(["cups" + verb, "Desktop"], check=True,
+                       env=dict(os.environ, CUPS_SERVER=self.printer.socket))
+
     def do(self, action):
+        if action and action[0] in ("reject", "accept"):
+            self.set_queue(action[0])
+            action = action[1:]
         if action and action[0] == "key":
             self.desk.key(*action[1:])
         elif action and action[0] == "type":
@@ -313,17 +450,26 @@ class HeardThroughOrca(unittest.TestCase):
         self.run_steps([ORDER[0]] + to_copies + questions, mark)
 
     def test_a_keyboard_only_order_is_heard_from_the_first_key_to_the_thanks(self):
-        with zd.PrintServer() as printer:
-            mark = self.start_program(printer.environment())
+        with zd.PrintServer() as self.printer:
+            mark = self.start_program(self.printer.environment())
             self.run_steps(ORDER, mark)
-            zd.wait_until("the printed order form", lambda: printer.documents())
-            with open(printer.documents()[0], errors="replace") as document:
+            zd.wait_until("the printed order form", lambda: self.printer.documents())
+            with open(self.printer.documents()[0], errors="replace") as document:
                 form = document.read()
         for typed in ["Blind Buyer Ltd", "Ann", "Smith", "Ann Smith", "4111111111111111",
                       "12/29", dollars(TOTAL)]:
             self.assertIn(typed, form)
-        # Qt's screen-reader bridge kept its key timeouts off the buyer's terminal.
-        self.assertNotIn("keyEventError", self.desk.log_text())
+        self.assert_little_output()
+
+    def test_a_full_output_pipe_does_not_stop_the_window(self):
+        # Every debug message of Qt: far more than the pipe could take if it had room.
+        with zd.PrintServer() as self.printer:
+            environment = dict(self.printer.environment(), QT_LOGGING_RULES="*.debug=true")
+            self.reach_the_amounts(self.start_program(environment, full_output=True))
+            mark = self.orca.mark()
+            self.desk.key("Return")
+            self.orca.wait_for("the print", mark, ["THANKS for your Order!"])
+            zd.wait_until("the printed order form", lambda: self.printer.documents())
 
     def flat_review(self):
         """What flat review reads of the active window from the top line to the bottom one:
@@ -331,17 +477,17 @@ class HeardThroughOrca(unittest.TestCase):
         each time Orca has said something more (a line may come in more than one utterance)."""
         mark = self.orca.mark()
         self.desk.key("Insert+KP_Page_Up")
-        last = self.orca.wait_for("the bottom line", mark, [""])[-1]
+        last = self.orca.wait_for_utterances("the bottom line", mark, 1)[-1]
         mark = self.orca.mark()
         self.desk.key("Insert+KP_Home")
-        said = self.orca.wait_for("the top line", mark, [""])
+        said = self.orca.wait_for_utterances("the top line", mark, 1)
         presses = 0
         while last not in said:
             self.assertLess(presses, 60, "flat review never reached %r: %r" % (last, said))
             self.desk.key("KP_Page_Up")
             presses += 1
-            said = self.orca.wait_for("the line after %r" % said[-1], mark,
-                                      [""] * (len(said) + 1))
+            said = self.orca.wait_for_utterances("the line after %r" % said[-1], mark,
+                                                 len(said) + 1)
         return "\n".join(" ".join(line.split()) for line in said)
 
     def test_flat_review_reads_every_text_and_amount_of_the_window(self):
@@ -351,6 +497,7 @@ class HeardThroughOrca(unittest.TestCase):
         for text in WINDOW_TEXTS:
             with self.subTest(text=text):
                 self.assertIn(" ".join(text.split()), review)
+        self.assert_little_output()
 
     def test_flat_review_reads_every_text_of_the_service_window(self):
         mark = self.start_program({})
@@ -358,20 +505,23 @@ class HeardThroughOrca(unittest.TestCase):
         # Shift+Tab from Company: "Exit", then "Credit Card Info!", which Enter presses.
         mark = self.orca.mark()
         self.desk.key("shift+Tab", "shift+Tab")
-        self.orca.wait_for("the service button", mark, ["Credit Card Info! push button."])
+        self.orca.wait_for("the service button", mark, [button("Credit Card Info!")])
         mark = self.orca.mark()
         self.desk.key("Return")
         # The window, then the focus in its text and the text's first line.
         self.orca.wait_for("the service window", mark,
-                           ["Palvarin frame.", field("Information about the Palvarin service"),
-                            "Profile."])
+                           ["Palvarin frame.", INFORMATION_TEXT, "Profile"])
         review = self.flat_review()
         place = 0
         for text in SERVICE_TEXTS:
             with self.subTest(text=text):
                 self.assertIn(text, review[place:])
                 place = review.index(text, place) + len(text)
-        self.assertNotIn(SERVICE_TEXT_NOT_SHOWN, review)
+        self.assertEqual(review.count(SERVICE_TEXT_ONCE), 1, review)
+        for text in SERVICE_TEXTS_NOT_SHOWN:
+            with self.subTest(not_shown=text):
+                self.assertNotIn(text, review)
+        self.assert_little_output()
 
     def test_a_failed_print_is_heard_as_the_failure_box_and_not_thanked(self):
         # A print server that is not there.
@@ -383,9 +533,9 @@ class HeardThroughOrca(unittest.TestCase):
         self.desk.key("Return")
         self.orca.wait_for("the failure box", mark,
                            ["alert Unable To Print, Please Check Your Printer.",
-                            "cannot be reached", "OK push button."])
+                            "cannot be reached", button("OK")])
         self.desk.key("Return")
-        self.orca.wait_for("the order window again", mark, ["Order Form frame.", "Company"])
+        self.orca.wait_for("the order window again", mark, [WINDOW_AGAIN, "Company"])
         # Where am I (keypad Enter) answers after anything the print left to say: a thanks
         # would come before its answer.
         asked = self.orca.mark()
@@ -393,6 +543,7 @@ class HeardThroughOrca(unittest.TestCase):
         self.orca.wait_for("where am I", asked, [field("Company")])
         said = self.orca.since(mark)
         self.assertFalse([words for words in said if "THANKS" in words], said)
+        self.assert_little_output()
 
 
 if __name__ == "__main__":

@@ -271,10 +271,14 @@ class OrderWindowThroughAtSpi(unittest.TestCase):
         return {caption: self.amount_shown(caption) for caption in AMOUNT_CAPTIONS}
 
     def answer_question(self, question, key):
-        """Waits for a question's message box, checks that it reads as one, and answers it."""
+        """Waits for a question's message box, checks that it reads as one, and answers it.
+        A box that was answered is kept hidden for a while (QtMessageBoxService): only a box
+        on the screen counts."""
         def box():
             for window in self.windows():
                 try:
+                    if not window.getState().contains(pyatspi.STATE_SHOWING):
+                        continue
                     labels = [o for o in descendants(window)
                               if o.getRole() == pyatspi.ROLE_LABEL]
                     if any(o.name == question or text_of(o) == question for o in labels):

@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextCursor>
+#include <utility>
 
 #include "core/EditionTexts.h"
 #include "tests/support/Editions.h"
@@ -66,6 +67,8 @@ class ServiceInfoWindowTest : public QObject {
     void labelsUseTheDialogFont();
     void everyControlIsReadByWhatItShows();
     void aScreenReaderFindsTheTextsCharactersWhereTheyAreShown();
+    void aScreenReaderFindsOnlyWhatTheBoxShowsInTheWindow();
+    void aScreenReaderWalksTheTextsLinesWithoutAGap();
     void focusStartsInTheTextAndTabGoesToOk();
     void enterInTheTextStartsANewLine_data();
     void enterInTheTextStartsANewLine();
@@ -262,7 +265,7 @@ void ServiceInfoWindowTest::labelsUseTheDialogFont() {
 }
 
 // A screen reader reads each control by the text it shows (the logo by the name in it; the
-// information text, which nothing labels, by what it holds), and nothing is described.
+// information text, which nothing labels, by the window's name), and nothing is described.
 void ServiceInfoWindowTest::everyControlIsReadByWhatItShows() {
     const QString webAddress = QString::fromStdString(FreeEdition().Texts.ServiceWebAddress);
     const std::vector<std::pair<const char*, QString>> names{
@@ -270,7 +273,7 @@ void ServiceInfoWindowTest::everyControlIsReadByWhatItShows() {
         {"Label1", "Sign-Up is FREE!!!!!!"},
         {"Label2", "For more information visit our web site!"},
         {"Label4", webAddress},
-        {"Text1", "Information about the Palvarin service"},
+        {"Text1", "Palvarin"},
         {"Command1", "OK"},
     };
     for (const auto& [control, name] : names) {
@@ -317,6 +320,73 @@ void ServiceInfoWindowTest::aScreenReaderFindsTheTextsCharactersWhereTheyAreShow
     QVERIFY(caret.y() < palvarinRect.top());
     QCOMPARE(read->characterRect(palvarin).topLeft(), caret);
     QCOMPARE(read->offsetAtPoint(profileRect.center()), -1);  // the empty line is there now
+}
+
+// Flat review reads what lies in the window: a character is as large as the part of it that
+// the box shows, and one scrolled out of sight lies outside the window, above or below it.
+void ServiceInfoWindowTest::aScreenReaderFindsOnlyWhatTheBoxShowsInTheWindow() {
+    ShowActive(*window_);
+    auto* text = Control<QPlainTextEdit>(*window_, "Text1");
+    QAccessibleTextInterface* read = QAccessible::queryAccessibleInterface(text)->textInterface();
+    const QRect shown(text->viewport()->mapToGlobal(QPoint(0, 0)), text->viewport()->size());
+    const QRect inWindow(window_->mapToGlobal(QPoint(0, 0)), window_->size());
+    const int services = int(text->toPlainText().indexOf(QStringLiteral("\nServices\n"))) + 1;
+
+    const QRect below = read->characterRect(services);
+    QCOMPARE(below.height(), 0);
+    QVERIFY(below.width() > 0);
+    QVERIFY2(below.top() > inWindow.bottom() + 1, "below the window, not on its last row");
+    int cut = 0;
+    for (int offset = 0; offset < read->characterCount(); ++offset) {
+        const QRect rect = read->characterRect(offset);
+        const bool inTheBox = rect.height() > 0 && rect.top() >= shown.top() &&
+                              rect.bottom() <= shown.bottom() && rect.left() >= shown.left() &&
+                              rect.left() + rect.width() <= shown.left() + shown.width();
+        const bool outOfTheWindow =
+            rect.height() == 0 && rect.width() > 0 &&
+            (rect.top() > inWindow.bottom() + 1 || rect.top() < inWindow.top() - 1);
+        QVERIFY2(inTheBox || outOfTheWindow, qPrintable(QStringLiteral("offset %1").arg(offset)));
+        cut += rect.height() > 0 && rect.bottom() == shown.bottom() ? 1 : 0;
+    }
+    QVERIFY2(cut > 0, "the line the box's bottom edge cuts is there, as far as it is shown");
+
+    text->verticalScrollBar()->setValue(text->verticalScrollBar()->maximum());
+    const QRect above = read->characterRect(0);
+    QCOMPARE(above.height(), 0);
+    QVERIFY2(above.top() < inWindow.top() - 1, "above the window, not on its first row");
+}
+
+// Each line runs from its first character to the next line's: the blank where a paragraph
+// wraps and the paragraph's end belong to the line they end.
+void ServiceInfoWindowTest::aScreenReaderWalksTheTextsLinesWithoutAGap() {
+    ShowActive(*window_);
+    auto* text = Control<QPlainTextEdit>(*window_, "Text1");
+    QAccessibleTextInterface* read = QAccessible::queryAccessibleInterface(text)->textInterface();
+    int start = -1;
+    int end = -1;
+    QCOMPARE(read->textAtOffset(3, QAccessible::LineBoundary, &start, &end),
+             QStringLiteral("Profile\n"));
+    QCOMPARE(std::pair(start, end), std::pair(0, 8));
+    QCOMPARE(read->textAtOffset(8, QAccessible::LineBoundary, &start, &end), QStringLiteral("\n"));
+    QCOMPARE(std::pair(start, end), std::pair(8, 9));
+    QCOMPARE(read->textAfterOffset(8, QAccessible::LineBoundary, &start, &end).left(20),
+             QStringLiteral("Palvarin is a new In"));
+    const int firstWrapped = end;
+    QVERIFY(firstWrapped > 9);
+    QCOMPARE(text->toPlainText().at(firstWrapped - 1), QLatin1Char(' '));  // the blank it wraps at
+    QCOMPARE(read->textAtOffset(firstWrapped - 1, QAccessible::LineBoundary, &start, &end).left(20),
+             QStringLiteral("Palvarin is a new In"));
+    QCOMPARE(read->textBeforeOffset(9, QAccessible::LineBoundary, &start, &end),
+             QStringLiteral("\n"));
+
+    int lines = 0;
+    for (int at = 0; at < read->characterCount(); at = end, ++lines) {
+        read->textAtOffset(at, QAccessible::LineBoundary, &start, &end);
+        QCOMPARE(start, at);
+        QVERIFY(end > start);
+    }
+    QCOMPARE(end, read->characterCount());
+    QVERIFY(lines > 14);  // 14 paragraphs, some of them wrapped
 }
 
 void ServiceInfoWindowTest::focusStartsInTheTextAndTabGoesToOk() {

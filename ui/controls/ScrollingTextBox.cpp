@@ -56,4 +56,22 @@ int ScrollingTextBox::PositionAt(const QPoint& point) const {
     return -1;
 }
 
+std::pair<int, int> ScrollingTextBox::LineAround(int position) const {
+    const QTextBlock block = document()->findBlock(position);
+    if (!block.isValid() || block.layout() == nullptr) {
+        return {position, position};
+    }
+    blockBoundingGeometry(block);  // lays the paragraph out
+    const QTextLayout* layout = block.layout();
+    const QTextLine line = layout->lineForTextPosition(position - block.position());
+    if (!line.isValid()) {
+        return {block.position(), block.position() + block.length()};
+    }
+    const int start = block.position() + line.textStart();
+    if (line.lineNumber() + 1 < layout->lineCount()) {
+        return {start, start + line.textLength()};
+    }
+    return {start, block.position() + block.length()};
+}
+
 }  // namespace zentrova::ui

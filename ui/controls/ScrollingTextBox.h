@@ -2,6 +2,7 @@
 
 #include <QPlainTextEdit>
 #include <QRect>
+#include <utility>
 
 namespace zentrova::ui {
 
@@ -20,6 +21,10 @@ class ScrollingTextBox final : public QPlainTextEdit {
     // The position of the character painted at point (viewport coordinates), or -1 when no
     // character is painted there.
     int PositionAt(const QPoint& point) const;
+    // The line as the box wraps it that holds position: its first position and the first of
+    // the next line, so that the lines cover the text without a gap (the last line of a
+    // paragraph holds the paragraph's end).
+    std::pair<int, int> LineAround(int position) const;
 };
 
 }  // namespace zentrova::ui

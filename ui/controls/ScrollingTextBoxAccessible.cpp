@@ -123,6 +123,14 @@ QString ScrollingTextBoxAccessible::text(int startOffset, int endOffset) const {
 
 QString ScrollingTextBoxAccessible::Part(int offset, QAccessible::TextBoundaryType boundaryType,
                                          int* startOffset, int* endOffset) const {
+    if (boundaryType == QAccessible::LineBoundary) {
+        // Qt's helper ends a wrapped line before the blank at which it wraps, which then belongs
+        // to no line: a screen reader that walks the lines by their ends met the same line twice.
+        const auto [start, end] = Box()->LineAround(qBound(0, offset, characterCount()));
+        *startOffset = start;
+        *endOffset = qMin(end, characterCount());
+        return text(*startOffset, *endOffset);
+    }
     const QTextCursor cursor = Range(offset, offset);
     const QPair<int, int> bounds = QAccessible::qAccessibleTextBoundaryHelper(cursor, boundaryType);
     *startOffset = bounds.first;
@@ -167,11 +175,31 @@ int ScrollingTextBoxAccessible::characterCount() const {
 }
 
 QRect ScrollingTextBoxAccessible::characterRect(int offset) const {
-    QRect rect = Box()->CharacterRect(offset);
-    if (!rect.isEmpty()) {
-        rect.moveTopLeft(Box()->viewport()->mapToGlobal(rect.topLeft()));
+    const QRect painted = Box()->CharacterRect(offset);
+    if (painted.isNull()) {
+        return painted;  // no such character
     }
-    return rect;
+    const QWidget* viewport = Box()->viewport();
+    const QRect area = viewport->rect();
+    const int top = qMax(painted.top(), area.top());
+    const int bottom = qMin(painted.bottom(), area.bottom());
+    if (top <= bottom) {
+        // The blank at which a line wraps may lie past the right edge: it keeps no width there.
+        const int left = qBound(area.left(), painted.left(), area.right() + 1);
+        const int right = qBound(left - 1, painted.right(), area.right());
+        return {viewport->mapToGlobal(QPoint(left, top)),
+                QSize(right - left + 1, bottom - top + 1)};
+    }
+    // Scrolled out of sight: no height, just outside the window on the side it lies, since a
+    // screen reader's review takes what lies in the window (Orca 43 reviews a window, Orca 48
+    // a scroll pane or the window), and finds the lines it shows by comparing their heights.
+    const QWidget* window = Box()->window();
+    const QRect windowOnScreen(window->mapToGlobal(QPoint(0, 0)), window->size());
+    const int y = painted.top() < 0 ? windowOnScreen.top() - 2 : windowOnScreen.bottom() + 2;
+    // At least a pixel wide, since Qt's bridge leaves a rect without width and height out of the
+    // extents of a range.
+    return {QPoint(viewport->mapToGlobal(painted.topLeft()).x(), y),
+            QSize(qMax(1, painted.width()), 0)};
 }
 
 int ScrollingTextBoxAccessible::offsetAtPoint(const QPoint& point) const {

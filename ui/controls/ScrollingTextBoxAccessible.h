@@ -9,7 +9,8 @@ class ScrollingTextBox;
 
 // A scrolling text box as a screen reader sees it: editable text of several lines whose
 // characters are found where the box paints them, so that a review of the screen reads the
-// lines the buyer sees.
+// lines the buyer sees and no more: a character is as large as the part of it the box shows,
+// and one scrolled out of sight lies outside the window.
 class ScrollingTextBoxAccessible final : public QAccessibleWidget,
                                          public QAccessibleTextInterface,
                                          public QAccessibleEditableTextInterface {

@@ -78,8 +78,9 @@ ServiceInfoWindow::ServiceInfoWindow(const EditionTexts& editionTexts, const Win
     Text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Text1->setTabChangesFocus(true);  // Tab moves on to "&OK"; Enter starts a new line
     Text1->setPlainText(ServiceInformationText());
-    // No text stands beside it to name it.
-    Text1->setAccessibleName(QStringLiteral("Information about the Palvarin service"));
+    // No text stands beside it to name it; it is named by the window's own word, so that a
+    // screen reader guesses no name from a text near it.
+    Text1->setAccessibleName(QStringLiteral("Palvarin"));
 
     Command1 = new QPushButton(QStringLiteral("&OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));

@@ -71,8 +71,8 @@ class Session:
         })
         return environment
 
-    def spawn(self, command, env, pass_fds=(), log=True):
-        return self.processes.spawn(command, env, pass_fds=pass_fds, log=log)
+    def spawn(self, command, env, pass_fds=(), log=True, output=None):
+        return self.processes.spawn(command, env, pass_fds=pass_fds, log=log, output=output)
 
     def start_xvfb(self, size=(1280, 1024), dpi=96):
         display, _ = start_xvfb(self.processes, self.base_environment(), size, dpi)
@@ -85,12 +85,13 @@ class Session:
         environment["DBUS_SESSION_BUS_ADDRESS"] = self.session_bus or "disabled:"
         return _apply(environment, env)
 
-    def start(self, command, env=None):
-        """The program under test, on this desktop."""
+    def start(self, command, env=None, output=None):
+        """The program under test, on this desktop; its stdout and stderr go to the log, or
+        to the file descriptor output."""
         command = list(command)
         if os.sep in command[0]:
             command[0] = os.path.abspath(command[0])  # it runs in the private folder
-        return self.spawn(command, self.program_environment(env))
+        return self.spawn(command, self.program_environment(env), output=output)
 
     def tool(self, command, check=True, env=None):
         """A command-line tool against this display; its output as text."""

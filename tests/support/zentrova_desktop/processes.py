@@ -127,10 +127,12 @@ class ProcessGroups:
         self._cwd = cwd
         self._started = []
 
-    def spawn(self, command, env, pass_fds=(), log=True):
+    def spawn(self, command, env, pass_fds=(), log=True, output=None):
+        """output: a file descriptor for stdout and stderr instead of the log."""
+        if output is None:
+            output = self._log if log else subprocess.DEVNULL
         process = subprocess.Popen(command, env=env, pass_fds=pass_fds,
-                                   stdin=subprocess.DEVNULL,
-                                   stdout=self._log if log else subprocess.DEVNULL,
+                                   stdin=subprocess.DEVNULL, stdout=output,
                                    stderr=subprocess.STDOUT, start_new_session=True,
                                    preexec_fn=die_with_parent, cwd=self._cwd)
         self._started.append(process)
