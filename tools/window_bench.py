@@ -36,10 +36,12 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from zentrova_desktop import processes, xserver  # noqa: E402  (found through the path above)
 
 # A point inside the client area of the order window and of the reference windows (which share its
-# place and size), away from any control's edge; and the middle of the screen, where GTK centres
-# zenity's window.
+# place and size), away from any control's edge; and two points of zenity's window: the middle of
+# the screen, where GTK 3 (zenity 3, Debian 12) centres it, and a point near the screen's corner,
+# where GTK 4 (zenity 4, Debian 13), which does not place its windows, leaves it with no window
+# manager.
 PROBE = (29 + 280, 24 + 200)
-SCREEN_MIDDLE = (640, 512)
+ZENITY_PROBES = ((640, 512), (150, 120))
 # A point of the order window's Company box, white in its first frame, inside the text's highlight
 # once the box has the focus and its text is selected (the window's final frame).
 COMPANY_SELECTED = (29 + 13 + 8, 24 + 15 + 4)
@@ -81,7 +83,7 @@ class Screen:
 
     def final_frame(self, command):
         if command[0] == "zenity":
-            return self.painted(SCREEN_MIDDLE)
+            return any(self.painted(probe) for probe in ZENITY_PROBES)
         if not self.painted():
             return False
         if not is_order_form(command):
@@ -108,7 +110,7 @@ class Screen:
         process.kill()
         process.wait()
         # Let the X server forget the window before the next run.
-        while self.painted(PROBE) or self.painted(SCREEN_MIDDLE):
+        while any(self.painted(probe) for probe in (PROBE, *ZENITY_PROBES)):
             time.sleep(0.005)
 
     def measure(self, command, extra, settle):
