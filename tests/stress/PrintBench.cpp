@@ -111,25 +111,40 @@ struct BenchProgram {
 std::optional<double> TimedPrint(BenchProgram& bench, const PrivateCups& server) {
     zentrova::ui::OrderWindow& window = bench.program.Window();
     window.activateWindow();
-    if (!QTest::qWaitForWindowActive(&window)) return std::nullopt;
+    if (!QTest::qWaitForWindowActive(&window)) {
+        std::fputs("stress_print_bench: the order window did not become active\n", stderr);
+        return std::nullopt;
+    }
     const int before = NewestJobId(server);
     QElapsedTimer clock;
     clock.start();
     QTest::mouseClick(bench.print, Qt::LeftButton);
     const double printKey = clock.nsecsElapsed() / 1e6;
     const int jobId = NewestJobId(server);
-    if (jobId <= before) return std::nullopt;
+    if (jobId <= before) {
+        std::fprintf(stderr, "stress_print_bench: Print %d of a program sent no job\n",
+                     bench.prints + 1);
+        return std::nullopt;
+    }
     ++bench.prints;
     WaitUntilFinished(server, jobId);
     return printKey;
 }
 
+// The server forgets its finished jobs: it lists no more than 500 jobs, and the Prints of the
+// 1000th row go well beyond that.
+bool PurgeJobs(const PrivateCups& server) {
+    return RunCupsTool(server, QStringLiteral("cancel"),
+                       {QStringLiteral("-a"), QStringLiteral("-x")});
+}
+
 // Prints on the program until it has printed `prints` times.
 bool PrintUntil(BenchProgram& bench, const PrivateCups& server, int prints) {
     while (bench.prints < prints) {
+        if (bench.prints % 100 == 0 && !PurgeJobs(server)) return false;
         if (!TimedPrint(bench, server)) return false;
     }
-    return true;
+    return PurgeJobs(server);
 }
 
 }  // namespace
