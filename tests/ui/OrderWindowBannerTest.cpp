@@ -2,6 +2,7 @@
 // after many banners against the box with every line drawn into an image, none left out; and
 // the pixels that the window hands the X server before a print against a repaint of the whole
 // window.
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
@@ -35,6 +36,19 @@ QImage Pixels(const QPixmap& pixmap) {
 QImage OnScreen(const QWidget& window) {
     return Pixels(QGuiApplication::primaryScreen()->grabWindow(window.winId()));
 }
+
+// Counts the paint events of a widget.
+class PaintCounter : public QObject {
+  public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+  protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
 
 }  // namespace
 
@@ -100,8 +114,8 @@ void OrderWindowBannerTest::paintingBeforeAPrintLeavesTheScreenAsAWholeRepaint_d
 }
 
 // What the Print command does before it sends anything: the card marks hidden, the banner
-// drawn, and the window painted at once. The X server has then what a repaint of the whole
-// window gives it, before the event loop paints anything.
+// drawn, and the window painted at once, not the whole of it. The X server has then what a
+// repaint of the whole window gives it, before the event loop paints anything.
 void OrderWindowBannerTest::paintingBeforeAPrintLeavesTheScreenAsAWholeRepaint() {
     QFETCH(int, printedBefore);
     for (int line = 0; line < printedBefore; ++line) {
@@ -111,11 +125,16 @@ void OrderWindowBannerTest::paintingBeforeAPrintLeavesTheScreenAsAWholeRepaint()
     zentrova::platform::WaitUntilDrawingIsTaken();
     const QImage before = OnScreen(*window_);
 
+    // Neither the window's own background nor a button far from the banner is painted for it.
+    const PaintCounter order(window_.get());
+    const PaintCounter exitButton(window_->findChild<QWidget*>(QStringLiteral("Command2")));
     window_->HideCardMarks();
     window_->DrawBanner(texts::kBanner, kBannerPoints, kWhite);
     window_->PaintNow();
     const QImage painted = OnScreen(*window_);
     QVERIFY(painted != before);
+    QCOMPARE(order.paints, 0);
+    QCOMPARE(exitButton.paints, 0);
 
     window_->repaint();
     zentrova::platform::WaitUntilDrawingIsTaken();
