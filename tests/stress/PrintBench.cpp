@@ -275,8 +275,16 @@ int main(int argc, char* argv[]) {
         return Fail("a Print before the 10th or the 1000th sent no job");
     }
     for (int run = 0; run < runs; ++run) {
-        const std::optional<double> byYoung = TimedPrint(young, server);
-        const std::optional<double> byOld = TimedPrint(old, server);
+        // Each goes first in every other run, so that neither always follows the other.
+        std::optional<double> byYoung;
+        std::optional<double> byOld;
+        if (run % 2 == 0) {
+            byYoung = TimedPrint(young, server);
+            byOld = TimedPrint(old, server);
+        } else {
+            byOld = TimedPrint(old, server);
+            byYoung = TimedPrint(young, server);
+        }
         if (!byYoung || !byOld) return Fail("a Print of the 10th or the 1000th row sent no job");
         aged.ours.push_back(*byOld);
         aged.reference.push_back(*byYoung);
