@@ -115,6 +115,8 @@ std::optional<double> TimedPrint(BenchProgram& bench, const PrivateCups& server)
         std::fputs("stress_print_bench: the order window did not become active\n", stderr);
         return std::nullopt;
     }
+    // The window drawn active before the click, so that the Print does not paint it.
+    QCoreApplication::sendPostedEvents();
     const int before = NewestJobId(server);
     QElapsedTimer clock;
     clock.start();
