@@ -35,12 +35,7 @@ OrderProgram::OrderProgram(const Edition& edition, platform::MessageBoxService& 
     if (QStyle* classic = ui::ClassicStyle::Create()) {
         QApplication::setStyle(classic);
     }
-    // Qt's default font in the windows' typeface, at its own size: the text boxes lay out their
-    // first, empty line in the default font, which would otherwise load a second face (DejaVu
-    // Sans) only for that; and the message boxes read in the typeface of the windows.
-    QFont defaultFont = QApplication::font();
-    defaultFont.setFamily(fonts_.regular.family());
-    QApplication::setFont(defaultFont);
+    fonts_.MakeDefaultTypeface();
     window_ = std::make_unique<ui::OrderWindow>(edition, messageBoxes, fonts_);
     printCommand_ =
         std::make_unique<print::PrintCommand>(edition, *window_, printer, messageBoxes, clock);

@@ -1,13 +1,17 @@
 #!/usr/bin/python3
 """Start-up time and peak memory of the order form under a private Xvfb, against reference programs.
 
-Start-up is measured from exec until the window's first pixel differs from the black root of the
-X server, that is until the window is mapped and painted. Peak memory is VmHWM once the window is
-painted and the program has settled. Every run starts each program once, in turn, so that drift
-on a busy machine affects them alike; the rows show medians of the runs.
+Start-up is measured from exec until the window's final frame: for the order window, until its
+Company box is drawn with its text selected, which the focus arriving brings a frame after the
+first; for the other windows, whose first frame is their last, until a pixel of the window
+differs from the black root of the X server, that is until the window is mapped and painted.
+Peak memory is VmHWM once the window is painted and the program has settled. Every run starts
+each program once, in turn, so that drift on a busy machine affects them alike; the rows show
+medians of the runs.
 
-The floor of a window with text is tools/label-window: one label in a bare window, with the
-program's own process set-up (the same functions of platform/ that app/main.cpp calls). The
+The floor of a window with text is tools/label-window: one label in a bare window in the order
+window's own typeface, with the program's own process set-up (the same functions of platform/ that
+app/main.cpp calls). The
 label window as a plain Qt program starts it stays as a reference; like zenity, the peer, it is
 started with the session bus disabled wherever the program would disable it, so that no row pays
 for libdbus looking for dbus-launch when the program does not.
@@ -32,10 +36,16 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from zentrova_desktop import processes, xserver  # noqa: E402  (found through the path above)
 
 # A point inside the client area of the order window and of the reference windows (which share its
-# place and size), away from any control's edge; and the middle of the screen, where GTK centres
-# zenity's window.
+# place and size), away from any control's edge; and two points of zenity's window: the middle of
+# the screen, where GTK 3 (zenity 3, Debian 12) centres it, and a point near the screen's corner,
+# where GTK 4 (zenity 4, Debian 13), which does not place its windows, leaves it with no window
+# manager.
 PROBE = (29 + 280, 24 + 200)
-SCREEN_MIDDLE = (640, 512)
+ZENITY_PROBES = ((640, 512), (150, 120))
+# A point of the order window's Company box, white in its first frame, inside the text's highlight
+# once the box has the focus and its text is selected (the window's final frame).
+COMPANY_SELECTED = (29 + 13 + 8, 24 + 15 + 4)
+WHITE = (0xFF, 0xFF, 0xFF)
 GNOME = {"XDG_CURRENT_DESKTOP": "GNOME"}
 
 
@@ -65,9 +75,21 @@ class Screen:
         self.name = name
         self.root = connection.screen().root
 
+    def pixel(self, probe):
+        return tuple(self.root.get_image(*probe, 1, 1, X.ZPixmap, 0xFFFFFFFF).data[:3])
+
     def painted(self, probe=PROBE):
-        image = self.root.get_image(*probe, 1, 1, X.ZPixmap, 0xFFFFFFFF)
-        return any(image.data[:3])
+        return any(self.pixel(probe))
+
+    def final_frame(self, command):
+        if command[0] == "zenity":
+            return any(self.painted(probe) for probe in ZENITY_PROBES)
+        if not self.painted():
+            return False
+        if not is_order_form(command):
+            return True
+        colour = self.pixel(COMPANY_SELECTED)
+        return any(colour) and colour != WHITE
 
     def environment(self, extra):
         env = dict(os.environ, DISPLAY=self.name, **extra)
@@ -77,8 +99,7 @@ class Screen:
         return env
 
     def wait_painted(self, command, process, start, limit):
-        probe = SCREEN_MIDDLE if command[0] == "zenity" else PROBE
-        while not self.painted(probe):
+        while not self.final_frame(command):
             if process.poll() is not None:
                 raise SystemExit(f"{command[0]} ended before its window was painted")
             if time.monotonic() - start > limit:
@@ -89,7 +110,7 @@ class Screen:
         process.kill()
         process.wait()
         # Let the X server forget the window before the next run.
-        while self.painted(PROBE) or self.painted(SCREEN_MIDDLE):
+        while any(self.painted(probe) for probe in (PROBE, *ZENITY_PROBES)):
             time.sleep(0.005)
 
     def measure(self, command, extra, settle):
@@ -126,6 +147,10 @@ class Screen:
                     if line.startswith("summary:"):
                         return int(line.split()[1])
         raise SystemExit(f"callgrind gave no count for {command[0]}")
+
+
+def is_order_form(command):
+    return os.path.basename(command[0]) == "zentrova-order"
 
 
 def zenity_form(entries):
@@ -216,8 +241,8 @@ def main():
     def reference_ms(case, what):
         return f"{start[case]:.1f} ms ({what})", start[case]
 
-    row(f"start-up, exec to window painted, against floor (c): one label in a bare window with the "
-        f"program's process set-up (median of {n})",
+    row(f"start-up, exec to the window's final frame, against floor (c): one label in a bare window "
+        f"in the program's typeface with its process set-up (median of {n})",
         ms("program"), reference_ms("floor", "floor (c)"), 1.12, ("program", "floor"), 1.3)
     row(f"start-up against the bare window with the program's process set-up (median of {n})",
         ms("program"), reference_ms("bare", "bare window"), "-", ("program", "bare"))

@@ -7,7 +7,10 @@
 //   the first job of a fresh process that loads libcups and makes the same requests
 //   (stress_first_print_bench, a process of each per run);
 // - the warm Print against lp submitting the same text to the same queue, a new lp process each
-//   time, the peer.
+//   time, the peer;
+// - the 1000th Print of a program against the 10th Print of another, both warm and run by run
+//   side by side: every Print draws one more banner line into the window, and it must not cost
+//   more for the lines drawn before.
 //
 // Usage: stress_print_bench STATE RUNS
 //   CUPS_SERVER names a private print server started by tools/print-server with its state in
@@ -85,6 +88,65 @@ void PrintRow(const Row& row, int runs) {
     }
     std::printf("| %s (median of %d) | %.1f ms | %.1f ms (%s) | %.2fx | %s |\n", row.measurement,
                 runs, ours, reference, row.referenceName, ratio, goal);
+}
+
+// A program of its own on the system's services, its window filled in and shown.
+struct BenchProgram {
+    BenchProgram()
+        : program(FreeEdition(), services.messageBoxes, services.clock, services.printer) {
+        program.Start();
+        FillOrder(program.Window());
+        print = program.Window().findChild<QPushButton*>(QStringLiteral("PrintReorder"));
+    }
+
+    zentrova::app::SystemServices services;
+    zentrova::app::OrderProgram program;
+    QPushButton* print = nullptr;
+    int prints = 0;
+};
+
+// Clicks Print on the program's active window and returns the milliseconds to the job accepted,
+// or none when no job was made. The job is finished before it returns (not timed), so that the
+// next Print does not meet a server still busy with this one.
+std::optional<double> TimedPrint(BenchProgram& bench, const PrivateCups& server) {
+    zentrova::ui::OrderWindow& window = bench.program.Window();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window)) {
+        std::fputs("stress_print_bench: the order window did not become active\n", stderr);
+        return std::nullopt;
+    }
+    // The window drawn active before the click, so that the Print does not paint it.
+    QCoreApplication::sendPostedEvents();
+    const int before = NewestJobId(server);
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(bench.print, Qt::LeftButton);
+    const double printKey = clock.nsecsElapsed() / 1e6;
+    const int jobId = NewestJobId(server);
+    if (jobId <= before) {
+        std::fprintf(stderr, "stress_print_bench: Print %d of a program sent no job\n",
+                     bench.prints + 1);
+        return std::nullopt;
+    }
+    ++bench.prints;
+    WaitUntilFinished(server, jobId);
+    return printKey;
+}
+
+// The server forgets its finished jobs: it lists no more than 500 jobs, and the Prints of the
+// 1000th row go well beyond that.
+bool PurgeJobs(const PrivateCups& server) {
+    return RunCupsTool(server, QStringLiteral("cancel"),
+                       {QStringLiteral("-a"), QStringLiteral("-x")});
+}
+
+// Prints on the program until it has printed `prints` times.
+bool PrintUntil(BenchProgram& bench, const PrivateCups& server, int prints) {
+    while (bench.prints < prints) {
+        if (bench.prints % 100 == 0 && !PurgeJobs(server)) return false;
+        if (!TimedPrint(bench, server)) return false;
+    }
+    return PurgeJobs(server);
 }
 
 }  // namespace
@@ -200,5 +262,35 @@ int main(int argc, char* argv[]) {
     PrintRow(warm, runs);
     PrintRow(first, runs);
     PrintRow(peer, runs);
+
+    Row aged{"print, warm, a program's 1000th Print and on against another's 10th and on",
+             {},
+             {},
+             "10th Print",
+             1.1,
+             nullptr};
+    constexpr int kYoung = 10;
+    constexpr int kAged = 1000;
+    BenchProgram young;
+    BenchProgram old;
+    if (!PrintUntil(young, server, kYoung - 1) || !PrintUntil(old, server, kAged - 1)) {
+        return Fail("a Print before the 10th or the 1000th sent no job");
+    }
+    for (int run = 0; run < runs; ++run) {
+        // Each goes first in every other run, so that neither always follows the other.
+        std::optional<double> byYoung;
+        std::optional<double> byOld;
+        if (run % 2 == 0) {
+            byYoung = TimedPrint(young, server);
+            byOld = TimedPrint(old, server);
+        } else {
+            byOld = TimedPrint(old, server);
+            byYoung = TimedPrint(young, server);
+        }
+        if (!byYoung || !byOld) return Fail("a Print of the 10th or the 1000th row sent no job");
+        aged.ours.push_back(*byOld);
+        aged.reference.push_back(*byYoung);
+    }
+    PrintRow(aged, runs);
     return 0;
 }

@@ -1,8 +1,9 @@
 // The baselines of the start-up and memory benchmarks: a Qt window with the order window's flags,
 // size, place and colour. Built three ways (tools/CMakeLists.txt):
 // - bare-window: nothing in it, with the order program's own process set-up;
-// - label-window: the same with one label in Qt's default font, the least that any window
-//   showing text pays for a font and its glyphs with that set-up;
+// - label-window: the same with one label in the order window's own typeface, made Qt's
+//   default as the program makes it, the least that any window showing text in that face pays
+//   for a font and its glyphs with that set-up;
 // - qt-defaults-label-window: the label window as a plain Qt program starts it, reading the
 //   whole system fontconfig configuration and the desktop's settings.
 // The set-up is the program's own, called through the same functions of platform/ in the same
@@ -16,6 +17,11 @@
 #include "platform/ProcessStart.h"
 #include "platform/SessionBus.h"
 #include "platform/WindowSystemChoice.h"
+#endif
+#ifdef ZENTROVA_WITH_LABEL
+#ifndef ZENTROVA_QT_DEFAULTS
+#include "ui/controls/WindowFonts.h"
+#endif
 #endif
 
 int main(int argc, char* argv[]) {
@@ -39,6 +45,11 @@ int main(int argc, char* argv[]) {
     window.setAutoFillBackground(true);
 #ifdef ZENTROVA_WITH_LABEL
     QLabel label("Company", &window);
+#ifndef ZENTROVA_QT_DEFAULTS
+    const zentrova::ui::WindowFonts& fonts = zentrova::ui::WindowFonts::Standard();
+    fonts.MakeDefaultTypeface();
+    label.setFont(fonts.regular);
+#endif
     label.move(8, 8);
 #endif
     window.show();

@@ -1,6 +1,7 @@
 #include "ui/controls/PictureBox.h"
 
 #include <QFontMetrics>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "ui/controls/PictureBoxAccessible.h"
@@ -33,8 +34,13 @@ void PictureBox::SetPicture(const QPixmap& picture) {
 }
 
 void PictureBox::DrawText(const QString& text, const QFont& font, const QColor& colour) {
-    lines_.push_back({text, font, colour, textY_});
-    textY_ += QFontMetrics(font).height();
+    const QFontMetrics metrics(font);
+    const int baseline = textY_ + metrics.ascent();
+    // The text's own bounds (its glyphs may reach beyond the font's ascent and descent), two
+    // pixels wider on every side for antialiased and emboldened edges.
+    const QRect ink = metrics.boundingRect(text).translated(0, baseline).adjusted(-2, -2, 2, 2);
+    lines_.push_back({text, font, colour, textY_, baseline, ink});
+    textY_ += metrics.height();
     update();
     if (accessibleName().isEmpty()) {
         // Its name is what it shows: a screen reader that keeps the old one learns the new.
@@ -68,11 +74,17 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     if (!picture_.isNull()) {
         painter.drawPixmap(client.topLeft(), picture_);
     }
+    // Every line drawn stays, as many as the buyer prints; only those that can touch the
+    // pixels being painted are laid out and drawn, so that a repaint costs the same however
+    // many lines lie clipped below the box.
+    const QRect painted = event->rect().intersected(client).translated(-client.topLeft());
     for (const DrawnLine& line : lines_) {
+        if (!line.ink.intersects(painted)) {
+            continue;
+        }
         painter.setFont(line.font);
         painter.setPen(line.colour);
-        const QFontMetrics metrics(line.font);
-        painter.drawText(client.left(), client.top() + line.y + metrics.ascent(), line.text);
+        painter.drawText(client.left(), client.top() + line.baseline, line.text);
     }
 }
 

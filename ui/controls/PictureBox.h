@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFrame>
 #include <QPixmap>
+#include <QRect>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -48,7 +49,9 @@ class PictureBox final : public QFrame {
         QString text;
         QFont font;
         QColor colour;
-        int y;
+        int y;         // top of the line, in the client area
+        int baseline;  // in the client area
+        QRect ink;     // every pixel the text can touch, in the client area
     };
 
     QAccessible::Role role_;

@@ -1,5 +1,7 @@
 #include "ui/controls/WindowFonts.h"
 
+#include <QApplication>
+
 #include <QDir>
 #include <QFontDatabase>
 #include <cmath>
@@ -84,6 +86,15 @@ WindowFonts WindowFonts::Load(const QString& fontDirectory) {
         return Fallback();
     }
     return MakeFonts(family, PixelsForPoints(kRegularPoints), true);
+}
+
+void WindowFonts::MakeDefaultTypeface() const {
+    // The text boxes lay out their first, empty line in the default font, which would otherwise
+    // load a second face (DejaVu Sans) only for that; and the message boxes read in the typeface
+    // of the windows.
+    QFont defaultFont = QApplication::font();
+    defaultFont.setFamily(regular.family());
+    QApplication::setFont(defaultFont);
 }
 
 WindowFonts WindowFonts::Fallback() {

@@ -30,6 +30,9 @@ struct WindowFonts {
     static WindowFonts Fallback();
 
     static int PixelsForPoints(double points);  // at 96 dots per inch
+
+    // Makes Qt's default font the windows' typeface, at its own size.
+    void MakeDefaultTypeface() const;
 };
 
 }  // namespace zentrova::ui

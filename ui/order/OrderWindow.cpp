@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegion>
 
 #include "core/TotalsComputation.h"
 #include "platform/WindowSystemSync.h"
@@ -247,9 +248,15 @@ void OrderWindow::RemoveLastBanner() {
 }
 
 void OrderWindow::PaintNow() {
-    // repaint() paints at once and hands the pixels to the window system, without waiting for
-    // the event loop; the window system has them before anything else happens.
-    repaint();
+    // What the Print command changes before it prints: the banner's box and the place of the
+    // card marks. repaint() paints them, with whatever else waits to be painted, at once and
+    // hands the pixels to the window system, without waiting for the event loop; the round trip
+    // makes sure the window system has drawn them before anything else happens.
+    QRegion changed;
+    for (const PictureBox* box : {controls_.Picture1, controls_.Picture2}) {
+        changed += QRect(box->mapTo(this, QPoint(0, 0)), box->size());
+    }
+    repaint(changed);
     platform::WaitUntilDrawingIsTaken();
 }
 
