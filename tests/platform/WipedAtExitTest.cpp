@@ -13,6 +13,17 @@
 
 using zentrova::platform::WipedAtExit;
 
+// LeakSanitizer's hook, read when a process ends: the child ends by exit() on purpose while the
+// parent's other threads (QtTest's watchdog) do not exist in it, so what only they reached would
+// be reported as leaked. The parent is checked as ever.
+namespace {
+bool g_inTheChild = false;
+}  // namespace
+extern "C" int __lsan_is_turned_off();
+extern "C" int __lsan_is_turned_off() {
+    return g_inTheChild ? 1 : 0;
+}
+
 namespace {
 
 void Say(int fd, const std::string& text) {
@@ -46,6 +57,7 @@ void WipedAtExitTest::exitWipesWhatTheGuardsHold() {
     const pid_t child = ::fork();
     QVERIFY(child >= 0);
     if (child == 0) {
+        g_inTheChild = true;
         ::close(pipeEnds[0]);
         HoldTheCardAndExit(pipeEnds[1]);
     }
