@@ -64,13 +64,19 @@ std::string OnOneLine(std::string_view text) {
     return line;
 }
 
-// A line that ends in a card field: made in one block of memory, since every block a card text
-// passes through is one more copy to zero. The text is never longer than the field.
-std::string CardLine(std::string_view start, std::string_view cardField) {
+// A line that holds what the buyer typed: made in one block of memory, since every block a
+// typed text passes through is one more copy to zero. Each piece is put on one line, which
+// leaves the fixed texts as they are and makes no piece longer.
+std::string TypedLine(std::initializer_list<std::string_view> pieces) {
+    std::size_t size = 0;
+    for (auto piece : pieces) {
+        size += piece.size();
+    }
     std::string line;
-    line.reserve(start.size() + cardField.size());
-    line.append(start);
-    AppendOnOneLine(line, cardField);
+    line.reserve(size);
+    for (auto piece : pieces) {
+        AppendOnOneLine(line, piece);
+    }
     return line;
 }
 
@@ -126,9 +132,9 @@ std::vector<std::string> BuildOrderFormLines(const OrderDetails& details, const 
     lines.push_back(rule65);
     lines.push_back(Blanks(6) + "Zentrova! REGISTRATION FEE:");
     lines.emplace_back();
-    lines.push_back(Join({Blanks(10), "Quantity:", Blanks(1), field(details.Text1), Blanks(1),
-                          "copies at ", prices.UnitPriceText(), " (U.S.) per copy", Blanks(1),
-                          Hyphens(6), Blanks(4), field(totals.Label1)}));
+    lines.push_back(TypedLine({Blanks(10), "Quantity:", Blanks(1), details.Text1, Blanks(1),
+                               "copies at ", prices.UnitPriceText(), " (U.S.) per copy", Blanks(1),
+                               Hyphens(6), Blanks(4), totals.Label1}));
     lines.push_back(AmountInColumn62(Join({Blanks(12), "New York State residents add ",
                                            prices.SalesTaxPercentText(), "% sales tax", Blanks(1)}),
                                      field(totals.Label2)));
@@ -155,10 +161,10 @@ std::vector<std::string> BuildOrderFormLines(const OrderDetails& details, const 
     lines.emplace_back();
 
     if (PaysByCard(details.Option4)) {
-        lines.push_back(CardLine(Blanks(18) + "Name On Card" + Blanks(10), details.CardName));
-        lines.push_back(CardLine(Blanks(18) + "Card Number:" + Blanks(10), details.CardNum));
+        lines.push_back(TypedLine({Blanks(18), "Name On Card", Blanks(10), details.CardName}));
+        lines.push_back(TypedLine({Blanks(18), "Card Number:", Blanks(10), details.CardNum}));
         lines.push_back(
-            CardLine(Blanks(18) + "Card Expiration Date:" + Blanks(1), details.CardExp));
+            TypedLine({Blanks(18), "Card Expiration Date:", Blanks(1), details.CardExp}));
         lines.emplace_back();
     }
     if (details.Option1) {
@@ -173,22 +179,21 @@ std::vector<std::string> BuildOrderFormLines(const OrderDetails& details, const 
     lines.push_back(rule65);
     lines.emplace_back();
 
-    lines.push_back(Blanks(18) + field(details.Company));
+    lines.push_back(TypedLine({Blanks(18), details.Company}));
+    lines.push_back(TypedLine({Blanks(18), details.FirstName, Blanks(1), details.LastName}));
+    lines.push_back(TypedLine({Blanks(18), details.Address}));
     lines.push_back(
-        Join({Blanks(18), field(details.FirstName), Blanks(1), field(details.LastName)}));
-    lines.push_back(Blanks(18) + field(details.Address));
-    lines.push_back(Join({Blanks(18), field(details.City), ", ", field(details.State), Blanks(2),
-                          field(details.Zip)}));
+        TypedLine({Blanks(18), details.City, ", ", details.State, Blanks(2), details.Zip}));
     lines.emplace_back();
-    lines.push_back(Blanks(18) + field(details.CompuserveMem));
+    lines.push_back(TypedLine({Blanks(18), details.CompuserveMem}));
     lines.emplace_back();
-    lines.push_back(Join({Blanks(18), "Day: ", field(details.DayPhone)}));
-    lines.push_back(Join({Blanks(18), "Fax: ", field(details.FaxPhone)}));
+    lines.push_back(TypedLine({Blanks(18), "Day: ", details.DayPhone}));
+    lines.push_back(TypedLine({Blanks(18), "Fax: ", details.FaxPhone}));
     lines.push_back(rule65);
     lines.emplace_back();
-    lines.push_back(Blanks(10) + field(details.Original));
+    lines.push_back(TypedLine({Blanks(10), details.Original}));
     lines.emplace_back();
-    lines.push_back(Blanks(10) + field(details.Comments1));
+    lines.push_back(TypedLine({Blanks(10), details.Comments1}));
     lines.push_back(rule65);
     lines.push_back(Blanks(6) + "Purchaser understands that Zentrova! is provided");
     lines.push_back(Blanks(6) +
