@@ -25,12 +25,10 @@ struct OrderCopies {
     ~OrderCopies() { Wipe(); }
 
     void Wipe() {
-        for (std::string* text :
-             {&details.Company,  &details.FirstName, &details.LastName, &details.CompuserveMem,
-              &details.Address,  &details.City,      &details.State,    &details.Zip,
-              &details.DayPhone, &details.FaxPhone,  &details.Text1,    &details.CardName,
-              &details.CardNum,  &details.CardExp,   &details.Original, &details.Comments1,
-              &totals.Label1,    &totals.Label2,     &totals.Label7,    &totals.Label3}) {
+        for (const TypedField& field : kTypedFields) {
+            platform::Wipe(details.*field.text);
+        }
+        for (std::string* text : {&totals.Label1, &totals.Label2, &totals.Label7, &totals.Label3}) {
             platform::Wipe(*text);
         }
         for (std::string& line : lines) {

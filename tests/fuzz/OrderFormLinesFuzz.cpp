@@ -93,26 +93,15 @@ FuzzOrder ParseOrder(std::string_view input) {
     d.Option4 = {has('C'), has('O'), has('V'), has('M')};
     order.today = ParseDate(field(1), order.edition.Prices);
 
-    std::string* const texts[] = {&d.Company,
-                                  &d.FirstName,
-                                  &d.LastName,
-                                  &d.CompuserveMem,
-                                  &d.Address,
-                                  &d.City,
-                                  &d.State,
-                                  &d.Zip,
-                                  &d.DayPhone,
-                                  &d.FaxPhone,
-                                  &d.Text1,
-                                  &d.CardName,
-                                  &d.CardNum,
-                                  &d.CardExp,
-                                  &d.Original,
-                                  &d.Comments1,
-                                  &order.totals.Label1,
-                                  &order.totals.Label2,
-                                  &order.totals.Label7,
-                                  &order.totals.Label3};
+    // The fields in the order of the table, then the amounts.
+    std::vector<std::string*> texts;
+    for (const TypedField& typed : kTypedFields) {
+        texts.push_back(&(d.*typed.text));
+    }
+    for (std::string* amount :
+         {&order.totals.Label1, &order.totals.Label2, &order.totals.Label7, &order.totals.Label3}) {
+        texts.push_back(amount);
+    }
     std::size_t index = 2;
     for (std::string* text : texts) {
         *text = field(index++);

@@ -1,9 +1,9 @@
-// What printing leaves of the card in the program's memory: nothing. A VISA order is entered
-// into the real order window and printed through the real CUPS service, once to the private
-// print server and once with no server at all; every heap block freed meanwhile and every block
-// made meanwhile that is still alive afterwards is searched for the card number, the name on the
-// card and the expiry as UTF-8 (FreedMemoryProbe). Qt keeps the line edits' own texts in
-// UTF-16, which the probe does not match: those stay while the window is open.
+// What printing leaves of the order in the program's memory: nothing of what the buyer typed.
+// A VISA order with a marker of this test's own in every text box is printed from the real order
+// window through the real CUPS service, once to the private print server and once with no server
+// at all; every heap block freed meanwhile and every block made meanwhile that is still alive
+// afterwards is searched for each marker as UTF-8 (FreedMemoryProbe). Qt keeps the line edits'
+// own texts in UTF-16, which the probe does not match: those stay while the window is open.
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/OrderProgram.h"
+#include "core/OrderDetails.h"
 #include "platform/CupsPrintService.h"
 #include "tests/print/PrivateCups.h"
 #include "tests/support/Editions.h"
@@ -32,21 +33,49 @@ namespace texts = zentrova::testing::texts;
 
 namespace {
 
-// Long enough that no copy fits inside a std::string object itself: every copy is on the heap.
-constexpr std::string_view kCardNumber = "4929000012345678";
-constexpr std::string_view kCardName = "Johanna Vandermeulen-Okafor";
-constexpr std::string_view kCardExpiry = "11/2031";
+// Every text box of the order window with the marker typed into it. The probe numbers its
+// findings from 1 in this order. Each marker is long enough that no copy fits inside a
+// std::string object itself: every copy is on the heap.
+struct Typed {
+    const char* box;
+    std::string_view marker;
+};
+constexpr Typed kTyped[] = {
+    {"Company", "mark01 Zorvex Holdings"},
+    {"FirstName", "mark02 Philippa-Anne"},
+    {"LastName", "mark03 Vandermeulen"},
+    {"CompuserveMem", "mark04 pav@zorvex.example"},
+    {"Address", "mark05 17 Quillfeather Lane"},
+    {"City", "mark06 Kettlewick"},
+    {"State", "mark07 Northumbria"},
+    {"Zip", "mark08 NE66 4TQ 901"},
+    {"DayPhone", "mark09 +44 1665 555 0142"},
+    {"FaxPhone", "mark10 +44 1665 555 0143"},
+    {"Text1", "mark11 twelve copies"},
+    {"CardName", "mark12 Johanna Okafor"},
+    {"CardNum", "mark13 4929000012345678"},
+    {"CardExp", "mark14 11/2031 expiry"},
+    {"Original", "mark15 seen it on the web"},
+    {"Comments1", "mark16 please send the manual"},
+};
+
+std::vector<std::string_view> Markers() {
+    std::vector<std::string_view> markers;
+    for (const Typed& typed : kTyped) {
+        markers.push_back(typed.marker);
+    }
+    return markers;
+}
 
 struct CardOrder {
     CardOrder() {
         program.Start();
         // Typed in as the buyer would; the texts reach the boxes in UTF-16 only.
         Find<QRadioButton>(window, QStringLiteral("Option4(2)"))->click();
-        Find<QLineEdit>(window, QStringLiteral("CardName"))
-            ->setText(QString::fromUtf16(u"Johanna Vandermeulen-Okafor"));
-        Find<QLineEdit>(window, QStringLiteral("CardNum"))
-            ->setText(QString::fromUtf16(u"4929000012345678"));
-        Find<QLineEdit>(window, QStringLiteral("CardExp"))->setText(QString::fromUtf16(u"11/2031"));
+        for (const Typed& typed : kTyped) {
+            Find<QLineEdit>(window, QLatin1String(typed.box))
+                ->setText(QString::fromUtf8(typed.marker.data(), qsizetype(typed.marker.size())));
+        }
     }
 
     ScriptedMessageBox boxes;
@@ -62,14 +91,20 @@ void PrintFromTheCardNumber(OrderWindow& window) {
     Press(Qt::Key_Return);  // Enter in a text box presses Print
 }
 
+QStringList Sorted(QStringList names) {
+    names.sort();
+    return names;
+}
+
 }  // namespace
 
 class PrintWipeTest : public QObject {
     Q_OBJECT
   private slots:
     void init();
-    void printedOrderLeavesNoCopyOfTheCard();
-    void failedPrintLeavesNoCopyOfTheCard();
+    void everyTextBoxIsTypedIntoAndIsAFieldOfTheOrder();
+    void printedOrderLeavesNoCopyOfWhatWasTyped();
+    void failedPrintLeavesNoCopyOfWhatWasTyped();
 };
 
 void PrintWipeTest::init() {
@@ -77,13 +112,33 @@ void PrintWipeTest::init() {
     qunsetenv("PRINTER");
 }
 
-void PrintWipeTest::printedOrderLeavesNoCopyOfTheCard() {
+// This test's list of boxes is the window's, and the order takes each of them: a text box that
+// came without a row of the order's fields, or a field this test does not type into, fails here.
+void PrintWipeTest::everyTextBoxIsTypedIntoAndIsAFieldOfTheOrder() {
+    CardOrder order;
+    QStringList typed;
+    for (const Typed& row : kTyped) {
+        typed << QLatin1String(row.box);
+    }
+    QStringList inWindow;
+    for (const QLineEdit* box : order.window.findChildren<QLineEdit*>()) {
+        inWindow << box->objectName();
+    }
+    QStringList ofTheOrder;
+    for (const zentrova::TypedField& field : zentrova::kTypedFields) {
+        ofTheOrder << QLatin1String(field.control);
+    }
+    QCOMPARE(Sorted(inWindow), Sorted(typed));
+    QCOMPARE(Sorted(ofTheOrder), Sorted(typed));
+}
+
+void PrintWipeTest::printedOrderLeavesNoCopyOfWhatWasTyped() {
     UseServer(MainServer().socket);
     CardOrder order;
     QVERIFY(QTest::qWaitForWindowExposed(&order.window));
     const int before = NewestJobId(MainServer());
     {
-        const FreedMemoryProbe probe({kCardNumber, kCardName, kCardExpiry});
+        const FreedMemoryProbe probe(Markers());
         PrintFromTheCardNumber(order.window);
         QTRY_COMPARE(JobsAfter(MainServer(), before).size(), size_t(1));
         QCOMPARE(Find<QPushButton>(order.window, QStringLiteral("Cancel"))->text(),
@@ -92,12 +147,15 @@ void PrintWipeTest::printedOrderLeavesNoCopyOfTheCard() {
         QVERIFY(NoneFound(probe.FreedBlocksHolding()));
         QVERIFY(NoneFound(probe.LiveBlocksHolding()));
     }
-    // The server got the card: the probe would have seen it had it been left anywhere.
+    // The server got every marker: the probe would have seen each had it been left anywhere.
     const QByteArray document = KeptDocument(MainServer(), JobsAfter(MainServer(), before)[0].id);
-    QVERIFY(document.contains(QByteArray(kCardNumber.data(), qsizetype(kCardNumber.size()))));
+    for (const Typed& typed : kTyped) {
+        QVERIFY2(document.contains(QByteArray(typed.marker.data(), qsizetype(typed.marker.size()))),
+                 typed.box);
+    }
 }
 
-void PrintWipeTest::failedPrintLeavesNoCopyOfTheCard() {
+void PrintWipeTest::failedPrintLeavesNoCopyOfWhatWasTyped() {
     UseServer(NoServerSocket());
     CardOrder order;
     QVERIFY(QTest::qWaitForWindowExposed(&order.window));
@@ -107,7 +165,7 @@ void PrintWipeTest::failedPrintLeavesNoCopyOfTheCard() {
                        "then press Print again.")
             .arg(NoServerSocket()),
         texts::kPrintFailureTitle, MessageBoxKind::OkExclamation, MessageBoxResult::Ok);
-    const FreedMemoryProbe probe({kCardNumber, kCardName, kCardExpiry});
+    const FreedMemoryProbe probe(Markers());
     PrintFromTheCardNumber(order.window);
     QCOMPARE(order.boxes.Asked().size(), size_t(1));
     QVERIFY(probe.FreedBlocksSearched() > 0);

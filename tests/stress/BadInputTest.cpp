@@ -33,22 +33,6 @@ namespace texts = zentrova::testing::texts;
 
 namespace {
 
-// The text boxes in tab order, with the field of the order that each one fills.
-struct Box {
-    const char* name;
-    decltype(&OrderDetails::Company) field;
-};
-const Box kBoxes[] = {
-    {"Company", &OrderDetails::Company},   {"FirstName", &OrderDetails::FirstName},
-    {"LastName", &OrderDetails::LastName}, {"CompuserveMem", &OrderDetails::CompuserveMem},
-    {"Address", &OrderDetails::Address},   {"City", &OrderDetails::City},
-    {"State", &OrderDetails::State},       {"Zip", &OrderDetails::Zip},
-    {"DayPhone", &OrderDetails::DayPhone}, {"FaxPhone", &OrderDetails::FaxPhone},
-    {"Text1", &OrderDetails::Text1},       {"CardName", &OrderDetails::CardName},
-    {"CardNum", &OrderDetails::CardNum},   {"CardExp", &OrderDetails::CardExp},
-    {"Original", &OrderDetails::Original}, {"Comments1", &OrderDetails::Comments1},
-};
-
 // A field text as the form prints it: a control character (C0, DEL, C1), a line separator or
 // a paragraph separator becomes one blank, a CR LF pair one blank too.
 QString AsPrinted(const QString& text) {
@@ -70,7 +54,7 @@ QString AsPrinted(const QString& text) {
 // The order with every text box holding the same text, and the options of the session.
 OrderDetails OrderWithEveryField(const std::string& text) {
     OrderDetails order;
-    for (const Box& box : kBoxes) order.*box.field = text;
+    for (const auto& field : zentrova::kTypedFields) order.*field.text = text;
     order.Option1 = true;
     order.Option4[2] = true;
     return order;
@@ -132,15 +116,16 @@ void BadInputTest::pastedIntoEveryBoxPrintsTheFixedForm() {
 
     // Whatever Text1 holds reads as no copies: both questions come when it is left.
     ExpectTotalsQuestions(boxes, true, false);
-    for (const Box& box : kBoxes) {
-        const QString name = QLatin1String(box.name);
+    // The fields the buyer types into, in the order of the Tab key.
+    for (const auto& field : zentrova::kTypedFields) {
+        const QString name = QLatin1String(field.control);
         if (name == QStringLiteral("CardName")) {
             // VISA first, which lets the card fields take text.
             QVERIFY(TabTo(QStringLiteral("Option4(0)")));
             Key(Qt::Key_Right);
             Key(Qt::Key_Space);
         }
-        QVERIFY2(TabTo(name), box.name);
+        QVERIFY2(TabTo(name), field.control);
         Paste();
         if (name == QStringLiteral("FaxPhone")) {
             QVERIFY(TabTo(QStringLiteral("Option1")));
@@ -152,10 +137,10 @@ void BadInputTest::pastedIntoEveryBoxPrintsTheFixedForm() {
 
     // Each box holds the pasted text, up to the most a line edit takes.
     OrderDetails printed;
-    for (const Box& box : kBoxes) {
-        const auto* edit = window.findChild<QLineEdit*>(QLatin1String(box.name));
+    for (const auto& field : zentrova::kTypedFields) {
+        const auto* edit = window.findChild<QLineEdit*>(QLatin1String(field.control));
         QCOMPARE(edit->text(), pasted.left(edit->maxLength()));
-        printed.*box.field = AsPrinted(edit->text()).toStdString();
+        printed.*field.text = AsPrinted(edit->text()).toStdString();
     }
     printed.Option1 = true;
     printed.Option4[2] = true;

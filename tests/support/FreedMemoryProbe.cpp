@@ -21,7 +21,7 @@ extern "C" std::size_t __sanitizer_get_allocated_size(const volatile void* block
 // live blocks and the findings live in static storage, under one mutex that never allocates.
 namespace {
 
-constexpr std::size_t kMaxTexts = 4;
+constexpr std::size_t kMaxTexts = 16;
 constexpr std::size_t kMaxTextSize = 127;
 constexpr std::size_t kMaxFindings = 64;
 constexpr int kMaxFrames = 10;

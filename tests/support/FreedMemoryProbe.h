@@ -15,7 +15,7 @@ namespace zentrova::testing {
 // keeps a line edit's, does not match its UTF-8 form.
 class FreedMemoryProbe {
   public:
-    // At most four texts of up to 127 bytes each, copied into the probe's own static storage.
+    // At most sixteen texts of up to 127 bytes each, copied into the probe's own static storage.
     explicit FreedMemoryProbe(std::vector<std::string_view> texts);
     ~FreedMemoryProbe();
     FreedMemoryProbe(const FreedMemoryProbe&) = delete;

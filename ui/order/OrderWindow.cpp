@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegion>
+#include <stdexcept>
+#include <string>
 
 #include "core/TotalsComputation.h"
 #include "platform/WindowSystemSync.h"
@@ -41,10 +43,22 @@ OrderWindow::OrderWindow(const Edition& edition, platform::MessageBoxService& me
       backgroundTile_(ResourcePicture(QStringLiteral(":/zentrova/dollar-tile.bmp"))),
       clicks_([this] { focus_->CatchUp(); }) {
     LayOutOrderWindow(*this, fonts_, edition, controls_);
+    FindTypedBoxes();
     ConnectHandlers();
 
     // The first control of the tab order; it takes the focus as soon as the window is active.
     controls_.Company->setFocus(Qt::OtherFocusReason);
+}
+
+// Each field the buyer types into by the name of its text box, which the layout gave it.
+void OrderWindow::FindTypedBoxes() {
+    for (std::size_t row = 0; row < kTypedFields.size(); ++row) {
+        const char* name = kTypedFields[row].control;
+        typedBoxes_[row] = findChild<TextBox*>(QLatin1String(name));
+        if (typedBoxes_[row] == nullptr) {
+            throw std::logic_error(std::string("the order window has no text box ") + name);
+        }
+    }
 }
 
 void OrderWindow::ConnectHandlers() {
@@ -262,26 +276,13 @@ void OrderWindow::PaintNow() {
 
 OrderDetails OrderWindow::TakeOrderDetails() const {
     OrderDetails details;
-    details.Company = Utf8(controls_.Company);
-    details.FirstName = Utf8(controls_.FirstName);
-    details.LastName = Utf8(controls_.LastName);
-    details.CompuserveMem = Utf8(controls_.CompuserveMem);
-    details.Address = Utf8(controls_.Address);
-    details.City = Utf8(controls_.City);
-    details.State = Utf8(controls_.State);
-    details.Zip = Utf8(controls_.Zip);
-    details.DayPhone = Utf8(controls_.DayPhone);
-    details.FaxPhone = Utf8(controls_.FaxPhone);
-    details.Text1 = Utf8(controls_.Text1);
+    for (std::size_t row = 0; row < kTypedFields.size(); ++row) {
+        details.*kTypedFields[row].text = Utf8(typedBoxes_[row]);
+    }
     details.Option1 = controls_.Option1->isChecked();
     details.Option2 = controls_.Option2->isChecked();
     details.Option3 = controls_.Option3->isChecked();
     details.Option4 = Option4Values();
-    details.CardName = Utf8(controls_.CardName);
-    details.CardNum = Utf8(controls_.CardNum);
-    details.CardExp = Utf8(controls_.CardExp);
-    details.Original = Utf8(controls_.Original);
-    details.Comments1 = Utf8(controls_.Comments1);
     return details;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QPixmap>
 #include <QWidget>
+#include <array>
 
 #include "core/Edition.h"
 #include "core/OrderDetails.h"
@@ -53,6 +54,7 @@ class OrderWindow final : public QWidget, public print::OrderFormView {
     void changeEvent(QEvent* event) override;
 
   private:
+    void FindTypedBoxes();
     void ConnectHandlers();
     void FocusMoved(QWidget* from, QWidget* to);
     void ShowDefaultBorder(QWidget* focused);
@@ -76,6 +78,8 @@ class OrderWindow final : public QWidget, public print::OrderFormView {
 
     // The 46 controls, made by the layout.
     OrderControls controls_;
+    // The text box of each row of kTypedFields, in its order.
+    std::array<const TextBox*, kTypedFields.size()> typedBoxes_{};
     const EditionPrices prices_;  // the totals are priced with them
     platform::MessageBoxService& messageBoxes_;
     const WindowFonts fonts_;
