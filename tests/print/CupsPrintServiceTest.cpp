@@ -12,19 +12,19 @@
 #include <cups/cups.h>
 
 #include "core/OrderFormDocument.h"
-#include "platform/CupsPrintService.h"
-#include "platform/PrintDeadlines.h"
 #include "print/PrintFailureText.h"
+#include "print/cups/CupsPrintService.h"
+#include "print/cups/PrintDeadlines.h"
 #include "tests/print/PrivateCups.h"
 #include "tests/print/StallingRelay.h"
 #include "tests/support/Editions.h"
 #include "tests/support/OrderSamples.h"
 
-using zentrova::platform::CupsPrintService;
-using zentrova::platform::PrintFailure;
-using zentrova::platform::PrintFailureReason;
+using zentrova::print::CupsPrintService;
+using zentrova::print::PrintFailure;
+using zentrova::print::PrintFailureReason;
 using namespace zentrova::testing;
-namespace deadlines = zentrova::platform::print_deadlines;
+namespace deadlines = zentrova::print::print_deadlines;
 
 Q_DECLARE_METATYPE(StallingRelay::Later)
 Q_DECLARE_METATYPE(PrintFailureReason)

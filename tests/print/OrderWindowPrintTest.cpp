@@ -15,8 +15,8 @@
 
 #include "app/OrderProgram.h"
 #include "core/OrderFormDocument.h"
-#include "platform/CupsPrintService.h"
 #include "platform/SystemClock.h"
+#include "print/cups/CupsPrintService.h"
 #include "tests/print/PrivateCups.h"
 #include "tests/print/StepLog.h"
 #include "tests/support/Editions.h"
@@ -29,9 +29,9 @@
 
 using zentrova::OrderDetails;
 using zentrova::OrderTotals;
-using zentrova::platform::CupsPrintService;
 using zentrova::platform::MessageBoxKind;
 using zentrova::platform::MessageBoxResult;
+using zentrova::print::CupsPrintService;
 using zentrova::ui::OrderWindow;
 using zentrova::ui::PictureBox;
 using namespace zentrova::testing;
