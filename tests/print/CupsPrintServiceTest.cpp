@@ -34,7 +34,7 @@ namespace {
 const QString kTitle = QStringLiteral("Zentrova! Order Form");
 
 std::vector<std::string> VisaOrderLines() {
-    return VisaOrderForm(FreeEdition(), kPrintDay);
+    return VisaOrderForm(FreeEdition());
 }
 
 // Sends the lines as the Print command does: text, then the end of its line.

@@ -53,7 +53,7 @@ struct Press {
 };
 
 QByteArray VisaOrderDocument() {
-    return DocumentBytes(VisaOrderForm(FreeEdition(), kPrintDay));
+    return DocumentBytes(VisaOrderForm(FreeEdition()));
 }
 
 enum class Trouble { RejectingQueue, NoServer, NoDefault, SendingFails };

@@ -114,7 +114,7 @@ void PrintCommandTest::stepsRunInOrderUnderTheHourglass() {
     Press press;
     press.Click();
 
-    const std::vector<std::string> lines = VisaOrderForm(FreeEdition(), kPrintDay);
+    const std::vector<std::string> lines = VisaOrderForm(FreeEdition());
     const QStringList expected =
         QStringList{QStringLiteral("HideCardMarks"), kBannerStep, QStringLiteral("PaintNow"),
                     QStringLiteral("TakeOrderDetails"), QStringLiteral("TakeOrderTotals")} +
@@ -153,7 +153,7 @@ void PrintCommandTest::documentIsTheOrderOfTheWindowWithTodaysDate() {
 
     QCOMPARE(press.printer.Documents().size(), size_t(1));
     const QByteArray& document = press.printer.Documents()[0];
-    QCOMPARE(document, DocumentBytes(VisaOrderForm(FreeEdition(), today)));
+    QCOMPARE(document, DocumentBytes(VisaOrderForm(FreeEdition(), date.toStdString())));
     const QList<QByteArray> lines = DocumentLines(document);
     QCOMPARE(lines.size(), 55);
     QCOMPARE(lines[0], QByteArray());  // the job begins with an empty line
@@ -427,7 +427,7 @@ void PrintCommandTest::printWorksAgainAfterAFailure() {
     QCOMPARE(press.printer.Documents().size(), size_t(1));
     QVERIFY(!press.view.CardMarksVisible());
     QCOMPARE(press.view.Banners().size(), 1);
-    QCOMPARE(press.printer.Documents()[0], DocumentBytes(VisaOrderForm(FreeEdition(), kPrintDay)));
+    QCOMPARE(press.printer.Documents()[0], DocumentBytes(VisaOrderForm(FreeEdition())));
     QCOMPARE(press.view.CancelCaption(), texts::kCloseCaption);
     QVERIFY(press.view.CancelHasFocus());
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
@@ -438,7 +438,7 @@ void PrintCommandTest::twoPressesSendTwoDocuments() {
     press.Click();
     press.Click();
 
-    const QByteArray expected = DocumentBytes(VisaOrderForm(FreeEdition(), kPrintDay));
+    const QByteArray expected = DocumentBytes(VisaOrderForm(FreeEdition()));
     QCOMPARE(press.printer.Documents().size(), size_t(2));
     QCOMPARE(press.printer.Documents()[0], expected);
     QCOMPARE(press.printer.Documents()[1], expected);

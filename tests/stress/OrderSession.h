@@ -12,6 +12,7 @@
 #include "platform/MessageBoxService.h"
 #include "print/cups/CupsPrintService.h"
 #include "tests/support/FixedClock.h"
+#include "tests/support/OrderSamples.h"
 #include "tests/support/ScriptedMessageBox.h"
 #include "tests/support/TotalsQuestions.h"
 #include "tests/support/WindowDriving.h"
@@ -46,7 +47,7 @@ class OrderSession {
     print::CupsPrintService& Printer() { return cups_; }
     LineHook& Lines() { return lines_; }
     QPushButton* Button(const char* name);
-    static constexpr CalendarDate kToday{2026, 12, 22};
+    static constexpr CalendarDate kToday = kPrintDay;  // VisaOrderForm()'s date
 
   private:
     print::CupsPrintService cups_;
