@@ -26,7 +26,7 @@ const ui::WindowFonts& LoadPicturesAndFonts() {
 }  // namespace
 
 OrderProgram::OrderProgram(const Edition& edition, platform::MessageBoxService& messageBoxes,
-                           const platform::Clock& clock, platform::PrintService& printer)
+                           const platform::Clock& clock, print::PrintService& printer)
     : fonts_(LoadPicturesAndFonts()), serviceWindow_(edition.Texts, fonts_) {
     // The program's own rule below decides when it ends.
     QApplication::setQuitOnLastWindowClosed(false);

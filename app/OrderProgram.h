@@ -6,8 +6,8 @@
 #include "core/Edition.h"
 #include "platform/Clock.h"
 #include "platform/MessageBoxService.h"
-#include "platform/PrintService.h"
 #include "print/PrintCommand.h"
+#include "print/service/PrintService.h"
 #include "ui/controls/WindowFonts.h"
 #include "ui/order/OrderWindow.h"
 #include "ui/service/ServiceWindowHost.h"
@@ -23,7 +23,7 @@ class OrderProgram final : public QObject {
     Q_OBJECT
   public:
     OrderProgram(const Edition& edition, platform::MessageBoxService& messageBoxes,
-                 const platform::Clock& clock, platform::PrintService& printer);
+                 const platform::Clock& clock, print::PrintService& printer);
     ~OrderProgram() override;
 
     // Shows the order window, active, with the focus in Company.

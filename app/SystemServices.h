@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/CupsPrintService.h"
 #include "platform/QtMessageBoxService.h"
 #include "platform/SystemClock.h"
+#include "print/cups/CupsPrintService.h"
 
 namespace zentrova::app {
 
@@ -11,7 +11,7 @@ namespace zentrova::app {
 struct SystemServices {
     platform::QtMessageBoxService messageBoxes;
     platform::SystemClock clock;
-    platform::CupsPrintService printer;
+    print::CupsPrintService printer;
 };
 
 }  // namespace zentrova::app

@@ -60,11 +60,11 @@ void PrintCommand::Click() {
         PrintOrderForm(progress);
         hourglass.reset();
         return;
-    } catch (const platform::PrintCutShort&) {
+    } catch (const PrintCutShort&) {
         // The program is ending: the print's job is cancelled, and nothing more is said.
         hourglass.reset();
         return;
-    } catch (const platform::PrintFailure& printerFailure) {
+    } catch (const PrintFailure& printerFailure) {
         failure = PrintFailureText(printerFailure.Facts());
     } catch (const std::exception& otherFailure) {
         failure = QString::fromUtf8(otherFailure.what());

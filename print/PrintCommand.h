@@ -3,8 +3,8 @@
 #include "core/Edition.h"
 #include "platform/Clock.h"
 #include "platform/MessageBoxService.h"
-#include "platform/PrintService.h"
 #include "print/OrderFormView.h"
+#include "print/service/PrintService.h"
 
 namespace zentrova::print {
 
@@ -21,7 +21,7 @@ class PrintCommand {
     static constexpr const char* kCloseCaption = "&Close";
     static constexpr const char* kFailureTitle = "Unable To Print, Please Check Your Printer";
 
-    PrintCommand(const Edition& edition, OrderFormView& view, platform::PrintService& printer,
+    PrintCommand(const Edition& edition, OrderFormView& view, PrintService& printer,
                  platform::MessageBoxService& messageBoxes, const platform::Clock& clock)
         : edition_(edition),
           view_(view),
@@ -43,7 +43,7 @@ class PrintCommand {
 
     const Edition edition_;  // the form prints its texts and prices
     OrderFormView& view_;
-    platform::PrintService& printer_;
+    PrintService& printer_;
     platform::MessageBoxService& messageBoxes_;
     const platform::Clock& clock_;
     bool running_ = false;

@@ -3,10 +3,6 @@
 namespace zentrova::print {
 namespace {
 
-using platform::PrintFailureFacts;
-using platform::PrintFailureReason;
-using platform::UnfinishedJob;
-
 const QString kNothingPrinted = QStringLiteral("Nothing was printed.");
 const QString kPressAgain = QStringLiteral("Press Print again.");
 const QString kCheckService = QStringLiteral(
@@ -70,6 +66,13 @@ QString Answered(const PrintFailureFacts& facts) {
     return facts.said.isEmpty() ? QString() : QStringLiteral(" It answered: %1").arg(facts.said);
 }
 
+// The loader's words on a printing system it could not load, which name the missing file or
+// function for whoever installs the package.
+QString LoadingSaid(const PrintFailureFacts& facts) {
+    return facts.said.isEmpty() ? QString()
+                                : QStringLiteral(" Loading it said: %1").arg(facts.said);
+}
+
 // A refusal that the buyer, or whoever looks after the printer, can do something about.
 QString Refusal(const PrintFailureFacts& facts, const QString& what, const QString& usual) {
     return QStringLiteral("%1%2 %3 %4")
@@ -108,13 +111,16 @@ QString PrintFailureText(const PrintFailureFacts& facts) {
     switch (facts.reason) {
         case PrintFailureReason::PrintingSystemMissing:
             return QStringLiteral(
-                "The printing system of this computer (CUPS, Debian package libcups2) is not "
-                "installed, so nothing was printed. Install it, then press Print again.");
+                       "The printing system of this computer (CUPS, Debian package libcups2) is "
+                       "not installed, so nothing was printed.%1 Install it, then press Print "
+                       "again.")
+                .arg(LoadingSaid(facts));
         case PrintFailureReason::PrintingSystemIncomplete:
             return QStringLiteral(
-                "The printing system of this computer (CUPS, Debian package libcups2) is too "
-                "old or incomplete, so nothing was printed. Install libcups2 2.4 or later, then "
-                "press Print again.");
+                       "The printing system of this computer (CUPS, Debian package libcups2) is "
+                       "too old or incomplete, so nothing was printed.%1 Install libcups2 2.4 or "
+                       "later, then press Print again.")
+                .arg(LoadingSaid(facts));
         case PrintFailureReason::Unreachable:
             return QStringLiteral(
                        "The print service cannot be reached (CUPS at %1), so nothing "

@@ -63,7 +63,10 @@ TEST(EditionDefaults, TheFreeEditionIsTheReadmesDefaults) {
 // The README's "8.00", and the tax line of the free edition's form.
 TEST(EditionDefaults, TheFreeFormAnnouncesTheReadmesEightPercent) {
     EXPECT_EQ(ReadmeDefaults().at("ZENTROVA_SALES_TAX_PERCENT"), "8.00");
-    const auto lines = testing::VisaOrderForm(testing::FreeEdition());
+    const auto lines =
+        BuildOrderFormLines(testing::VisaOrder(testing::FreeEdition()),
+                            testing::HandWorked(testing::FreeEdition()).visaOrderTotals,
+                            testing::kPrintDay, testing::FreeEdition());
     EXPECT_EQ(lines.at(16),
               "            New York State residents add 8.00% sales tax ----    0.00");
 }

@@ -12,19 +12,19 @@
 #include <cups/cups.h>
 
 #include "core/OrderFormDocument.h"
-#include "platform/CupsPrintService.h"
-#include "platform/PrintDeadlines.h"
 #include "print/PrintFailureText.h"
+#include "print/cups/CupsPrintService.h"
+#include "print/cups/PrintDeadlines.h"
 #include "tests/print/PrivateCups.h"
 #include "tests/print/StallingRelay.h"
 #include "tests/support/Editions.h"
 #include "tests/support/OrderSamples.h"
 
-using zentrova::platform::CupsPrintService;
-using zentrova::platform::PrintFailure;
-using zentrova::platform::PrintFailureReason;
+using zentrova::print::CupsPrintService;
+using zentrova::print::PrintFailure;
+using zentrova::print::PrintFailureReason;
 using namespace zentrova::testing;
-namespace deadlines = zentrova::platform::print_deadlines;
+namespace deadlines = zentrova::print::print_deadlines;
 
 Q_DECLARE_METATYPE(StallingRelay::Later)
 Q_DECLARE_METATYPE(PrintFailureReason)
@@ -34,7 +34,7 @@ namespace {
 const QString kTitle = QStringLiteral("Zentrova! Order Form");
 
 std::vector<std::string> VisaOrderLines() {
-    return VisaOrderForm(FreeEdition(), kPrintDay);
+    return VisaOrderForm(FreeEdition());
 }
 
 // Sends the lines as the Print command does: text, then the end of its line.

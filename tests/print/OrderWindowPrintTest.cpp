@@ -14,12 +14,12 @@
 #include <cups/cups.h>
 
 #include "app/OrderProgram.h"
-#include "core/OrderFormDocument.h"
-#include "platform/CupsPrintService.h"
 #include "platform/SystemClock.h"
+#include "print/cups/CupsPrintService.h"
 #include "tests/print/PrivateCups.h"
 #include "tests/print/StepLog.h"
 #include "tests/support/Editions.h"
+#include "tests/support/OrderSamples.h"
 #include "tests/support/ProgramTexts.h"
 #include "tests/support/ScriptedMessageBox.h"
 #include "tests/support/TotalsQuestions.h"
@@ -27,11 +27,10 @@
 #include "ui/controls/PictureBox.h"
 #include "ui/order/OrderWindow.h"
 
-using zentrova::OrderDetails;
 using zentrova::OrderTotals;
-using zentrova::platform::CupsPrintService;
 using zentrova::platform::MessageBoxKind;
 using zentrova::platform::MessageBoxResult;
+using zentrova::print::CupsPrintService;
 using zentrova::ui::OrderWindow;
 using zentrova::ui::PictureBox;
 using namespace zentrova::testing;
@@ -52,11 +51,6 @@ struct OrderPrinting {
     zentrova::app::OrderProgram program;
     OrderWindow& window = program.Window();
 };
-
-zentrova::CalendarDate Today() {
-    const QDate today = QDate::currentDate();
-    return {today.year(), unsigned(today.month()), unsigned(today.day())};
-}
 
 }  // namespace
 
@@ -113,29 +107,26 @@ void OrderWindowPrintTest::wholeVisaOrderTypedAndPrinted() {
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QCOMPARE(FocusedName(), QStringLiteral("Company"));
 
-    OrderDetails expected;
-    const auto typeInto = [](const char* field, std::string& expectedText, const char* text) {
+    const auto typeInto = [](const char* field, const char* text) {
         QVERIFY2(TabTo(QLatin1String(field)), field);
         Type(QString::fromUtf8(text));
-        expectedText = text;
     };
-    typeInto("Company", expected.Company, "Acme Widgets");
-    typeInto("FirstName", expected.FirstName, "Zoë");
-    typeInto("LastName", expected.LastName, "Müller");
-    typeInto("CompuserveMem", expected.CompuserveMem, "zoe@example.com");
-    typeInto("Address", expected.Address, "12 Harbour Street");
-    typeInto("City", expected.City, "Albany");
-    typeInto("State", expected.State, "NY");
-    typeInto("Zip", expected.Zip, "12207");
-    typeInto("DayPhone", expected.DayPhone, "518 555 0100");
-    typeInto("FaxPhone", expected.FaxPhone, "518 555 0101");
+    typeInto("Company", "Acme Widgets");
+    typeInto("FirstName", "Zoë");
+    typeInto("LastName", "Müller");
+    typeInto("CompuserveMem", "zoe@example.com");
+    typeInto("Address", "12 Harbour Street");
+    typeInto("City", "Albany");
+    typeInto("State", "NY");
+    typeInto("Zip", "12207");
+    typeInto("DayPhone", "518 555 0100");
+    typeInto("FaxPhone", "518 555 0101");
     QVERIFY(TabTo(QStringLiteral("Option1")));
     Press(Qt::Key_Space);
-    expected.Option1 = true;
 
     // Leaving the number of copies asks the two questions.
     ExpectTotalsQuestions(program.boxes, true, true);
-    typeInto("Text1", expected.Text1, "3");
+    typeInto("Text1", "3");
     Press(Qt::Key_Tab);
     QCOMPARE(program.boxes.Asked().size(), size_t(2));
 
@@ -144,19 +135,23 @@ void OrderWindowPrintTest::wholeVisaOrderTypedAndPrinted() {
     QCOMPARE(FocusedName(), QStringLiteral("Option4(2)"));
     Press(Qt::Key_Space);
     QVERIFY(window.findChild<QRadioButton*>(QStringLiteral("Option4(2)"))->isChecked());
-    expected.Option4[2] = true;
-    typeInto("CardName", expected.CardName, "ZOE MULLER");
-    typeInto("CardNum", expected.CardNum, "4111 1111 1111 1111");
-    typeInto("CardExp", expected.CardExp, "09/29");
-    typeInto("Original", expected.Original, "Seen at the trade fair");
-    typeInto("Comments1", expected.Comments1, "Please send the manual too.");
+    typeInto("CardName", "ZOE MULLER");
+    typeInto("CardNum", "4111 1111 1111 1111");
+    typeInto("CardExp", "09/29");
+    typeInto("Original", "Seen at the trade fair");
+    typeInto("Comments1", "Please send the manual too.");
 
     const int before = NewestJobId(MainServer());
     Press(Qt::Key_Return);  // Enter in a text box presses Print
 
-    const std::vector<std::string> lines = zentrova::BuildOrderFormLines(
-        expected, HandWorked(edition).visaOrderTotals, Today(), edition);
+    // VisaOrder()'s form, but for the note typed into Original and today's date.
+    std::vector<std::string> lines = VisaOrderForm(
+        edition, QDate::currentDate().toString(QStringLiteral("MM-dd-yy")).toStdString());
     QCOMPARE(lines.size(), size_t(55));
+    const std::string note =
+        std::string(10, ' ') + "For Credit Card orders, Visit " + edition.Texts.ServiceWebAddress;
+    QCOMPARE(lines[42], note);
+    lines[42] = std::string(10, ' ') + "Seen at the trade fair";
     std::vector<JobRecord> jobs = JobsAfter(MainServer(), before);
     QCOMPARE(jobs.size(), size_t(1));
     const QByteArray document = KeptDocument(MainServer(), jobs[0].id);
@@ -167,7 +162,6 @@ void OrderWindowPrintTest::wholeVisaOrderTypedAndPrinted() {
         document.contains(QByteArray(21, ' ') + "VISA Payment" + QByteArray(33, ' ') + "( X )\n"));
     QVERIFY(document.contains(QByteArray(18, ' ') + "Card Number:" + QByteArray(10, ' ') +
                               "4111 1111 1111 1111\n"));
-    QVERIFY(document.contains(QByteArray::fromStdString(zentrova::FormatDate(Today()))));
 
     auto* picture1 = window.findChild<PictureBox*>(QStringLiteral("Picture1"));
     auto* cancel = window.findChild<QPushButton*>(QStringLiteral("Cancel"));

@@ -9,9 +9,9 @@
 #include <cups/cups.h>
 
 #include "core/OrderFormDocument.h"
-#include "platform/CupsPrintService.h"
 #include "platform/QtMessageBoxService.h"
 #include "print/PrintCommand.h"
+#include "print/cups/CupsPrintService.h"
 #include "tests/print/FakeOrderFormView.h"
 #include "tests/print/PrintServiceSpy.h"
 #include "tests/print/PrivateCups.h"
@@ -25,9 +25,9 @@
 
 using zentrova::OrderDetails;
 using zentrova::OrderTotals;
-using zentrova::platform::CupsPrintService;
 using zentrova::platform::MessageBoxKind;
 using zentrova::platform::MessageBoxResult;
+using zentrova::print::CupsPrintService;
 using zentrova::print::PrintCommand;
 using namespace zentrova::testing;
 namespace texts = zentrova::testing::texts;
@@ -53,7 +53,7 @@ struct Press {
 };
 
 QByteArray VisaOrderDocument() {
-    return DocumentBytes(VisaOrderForm(FreeEdition(), kPrintDay));
+    return DocumentBytes(VisaOrderForm(FreeEdition()));
 }
 
 enum class Trouble { RejectingQueue, NoServer, NoDefault, SendingFails };
@@ -74,6 +74,7 @@ class PrintCommandCupsTest : public QObject {
     void printerTroubleShowsTheBox();
     void printWorksOnceTheQueueAcceptsAgain();
     void failureBoxIsARealMessageBox();
+    void missingLibcupsIsToldInTheLoadersWords();
 };
 
 void PrintCommandCupsTest::init() {
@@ -290,4 +291,24 @@ void PrintCommandCupsTest::failureBoxIsARealMessageBox() {
 }
 
 QTEST_MAIN(PrintCommandCupsTest)
+// The real loader's words on a libcups that is not there reach the buyer's box as they were said.
+void PrintCommandCupsTest::missingLibcupsIsToldInTheLoadersWords() {
+    StepLog log;
+    FakeOrderFormView view(log, VisaOrder(FreeEdition()),
+                           HandWorked(FreeEdition()).visaOrderTotals);
+    CupsPrintService printer("libzentrova-no-such-cups.so.2");
+    ScriptedMessageBox boxes;
+    FixedClock clock{kPrintDay};
+    PrintCommand command{FreeEdition(), view, printer, boxes, clock};
+    boxes.Expect(
+        QStringLiteral("The printing system of this computer (CUPS, Debian package libcups2) is "
+                       "not installed, so nothing was printed. Loading it said: "
+                       "libzentrova-no-such-cups.so.2: cannot open shared object file: No such "
+                       "file or directory. Install it, then press Print again."),
+        texts::kPrintFailureTitle, MessageBoxKind::OkExclamation, MessageBoxResult::Ok);
+    command.Click();
+    QCOMPARE(boxes.Asked().size(), size_t(1));
+    QVERIFY(view.CardMarksVisible());
+}
+
 #include "PrintCommandCupsTest.moc"

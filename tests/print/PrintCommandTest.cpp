@@ -24,10 +24,10 @@ using zentrova::OrderDetails;
 using zentrova::OrderTotals;
 using zentrova::platform::MessageBoxKind;
 using zentrova::platform::MessageBoxResult;
-using zentrova::platform::PrintFailureFacts;
-using zentrova::platform::PrintFailureReason;
-using zentrova::platform::UnfinishedJob;
 using zentrova::print::PrintCommand;
+using zentrova::print::PrintFailureFacts;
+using zentrova::print::PrintFailureReason;
+using zentrova::print::UnfinishedJob;
 using namespace zentrova::testing;
 namespace texts = zentrova::testing::texts;
 
@@ -114,7 +114,7 @@ void PrintCommandTest::stepsRunInOrderUnderTheHourglass() {
     Press press;
     press.Click();
 
-    const std::vector<std::string> lines = VisaOrderForm(FreeEdition(), kPrintDay);
+    const std::vector<std::string> lines = VisaOrderForm(FreeEdition());
     const QStringList expected =
         QStringList{QStringLiteral("HideCardMarks"), kBannerStep, QStringLiteral("PaintNow"),
                     QStringLiteral("TakeOrderDetails"), QStringLiteral("TakeOrderTotals")} +
@@ -153,7 +153,7 @@ void PrintCommandTest::documentIsTheOrderOfTheWindowWithTodaysDate() {
 
     QCOMPARE(press.printer.Documents().size(), size_t(1));
     const QByteArray& document = press.printer.Documents()[0];
-    QCOMPARE(document, DocumentBytes(VisaOrderForm(FreeEdition(), today)));
+    QCOMPARE(document, DocumentBytes(VisaOrderForm(FreeEdition(), date.toStdString())));
     const QList<QByteArray> lines = DocumentLines(document);
     QCOMPARE(lines.size(), 55);
     QCOMPARE(lines[0], QByteArray());  // the job begins with an empty line
@@ -217,8 +217,15 @@ void PrintCommandTest::eachReasonGivesItsBoxText_data() {
     const QString checkService = QStringLiteral(
         "Check that the printing system of this computer is running, then press Print again.");
 
+    // The loader's words name the file or function, for whoever installs the package.
     QTest::newRow("printing system missing")
-        << Failure(PrintFailureReason::PrintingSystemMissing, "libcups.so.2: cannot open")
+        << Failure(PrintFailureReason::PrintingSystemMissing, "libcups.so.2: cannot open.")
+        << QStringLiteral(
+               "The printing system of this computer (CUPS, Debian package libcups2) is not "
+               "installed, so nothing was printed. Loading it said: libcups.so.2: cannot open. "
+               "Install it, then press Print again.");
+    QTest::newRow("printing system missing, the loader silent")
+        << Failure(PrintFailureReason::PrintingSystemMissing)
         << QStringLiteral(
                "The printing system of this computer (CUPS, Debian package libcups2) is not "
                "installed, so nothing was printed. Install it, then press Print again.");
@@ -226,8 +233,8 @@ void PrintCommandTest::eachReasonGivesItsBoxText_data() {
         << Failure(PrintFailureReason::PrintingSystemIncomplete, "libcups.so.2 lacks httpGetFd.")
         << QStringLiteral(
                "The printing system of this computer (CUPS, Debian package libcups2) is too old "
-               "or incomplete, so nothing was printed. Install libcups2 2.4 or later, then press "
-               "Print again.");
+               "or incomplete, so nothing was printed. Loading it said: libcups.so.2 lacks "
+               "httpGetFd. Install libcups2 2.4 or later, then press Print again.");
     QTest::newRow("unreachable") << Failure(PrintFailureReason::Unreachable) << UnreachableText();
     // libcups says "No default destination" after its own timeout too: never said here.
     QTest::newRow("not answering")
@@ -420,7 +427,7 @@ void PrintCommandTest::printWorksAgainAfterAFailure() {
     QCOMPARE(press.printer.Documents().size(), size_t(1));
     QVERIFY(!press.view.CardMarksVisible());
     QCOMPARE(press.view.Banners().size(), 1);
-    QCOMPARE(press.printer.Documents()[0], DocumentBytes(VisaOrderForm(FreeEdition(), kPrintDay)));
+    QCOMPARE(press.printer.Documents()[0], DocumentBytes(VisaOrderForm(FreeEdition())));
     QCOMPARE(press.view.CancelCaption(), texts::kCloseCaption);
     QVERIFY(press.view.CancelHasFocus());
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
@@ -431,7 +438,7 @@ void PrintCommandTest::twoPressesSendTwoDocuments() {
     press.Click();
     press.Click();
 
-    const QByteArray expected = DocumentBytes(VisaOrderForm(FreeEdition(), kPrintDay));
+    const QByteArray expected = DocumentBytes(VisaOrderForm(FreeEdition()));
     QCOMPARE(press.printer.Documents().size(), size_t(2));
     QCOMPARE(press.printer.Documents()[0], expected);
     QCOMPARE(press.printer.Documents()[1], expected);
@@ -443,7 +450,7 @@ void PrintCommandTest::twoPressesSendTwoDocuments() {
 
 // A print service that talks on its own thread, as the CUPS one does, and fails there with
 // something other than a printer failure.
-class FailingOnItsThread final : public zentrova::platform::PrintService {
+class FailingOnItsThread final : public zentrova::print::PrintService {
   public:
     void PrintText(const std::string& /*text*/) override {}
     void EndLine() override {}

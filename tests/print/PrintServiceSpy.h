@@ -1,14 +1,14 @@
 #pragma once
 
-#include "platform/PrintService.h"
+#include "print/service/PrintService.h"
 #include "tests/print/StepLog.h"
 
 namespace zentrova::testing {
 
 // Passes every call on to a real print service and logs it, failed calls included.
-class PrintServiceSpy final : public platform::PrintService {
+class PrintServiceSpy final : public print::PrintService {
   public:
-    PrintServiceSpy(StepLog& log, platform::PrintService& real) : log_(log), real_(real) {}
+    PrintServiceSpy(StepLog& log, print::PrintService& real) : log_(log), real_(real) {}
 
     void PrintText(const std::string& text) override {
         log_.Record(QStringLiteral("PrintText ") + QString::fromStdString(text));
@@ -25,7 +25,7 @@ class PrintServiceSpy final : public platform::PrintService {
 
   private:
     StepLog& log_;
-    platform::PrintService& real_;
+    print::PrintService& real_;
 };
 
 }  // namespace zentrova::testing

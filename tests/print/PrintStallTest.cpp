@@ -22,7 +22,7 @@
 
 #include "app/OrderProgram.h"
 #include "core/OrderFormDocument.h"
-#include "platform/CupsPrintService.h"
+#include "print/cups/CupsPrintService.h"
 #include "tests/print/PrivateCups.h"
 #include "tests/print/StallingRelay.h"
 #include "tests/print/StepLog.h"
@@ -35,9 +35,9 @@
 #include "ui/controls/PictureBox.h"
 #include "ui/order/OrderWindow.h"
 
-using zentrova::platform::CupsPrintService;
 using zentrova::platform::MessageBoxKind;
 using zentrova::platform::MessageBoxResult;
+using zentrova::print::CupsPrintService;
 using zentrova::ui::OrderWindow;
 using zentrova::ui::PictureBox;
 using namespace zentrova::testing;

@@ -14,7 +14,7 @@
 
 #include "app/OrderProgram.h"
 #include "core/OrderDetails.h"
-#include "platform/CupsPrintService.h"
+#include "print/cups/CupsPrintService.h"
 #include "tests/print/PrivateCups.h"
 #include "tests/support/Editions.h"
 #include "tests/support/FixedClock.h"
@@ -24,9 +24,9 @@
 #include "tests/support/WindowDriving.h"
 #include "ui/order/OrderWindow.h"
 
-using zentrova::platform::CupsPrintService;
 using zentrova::platform::MessageBoxKind;
 using zentrova::platform::MessageBoxResult;
+using zentrova::print::CupsPrintService;
 using zentrova::ui::OrderWindow;
 using namespace zentrova::testing;
 namespace texts = zentrova::testing::texts;

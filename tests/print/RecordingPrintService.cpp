@@ -3,7 +3,7 @@
 namespace zentrova::testing {
 
 void RecordingPrintService::FailAt(const QString& operation, int occurrence,
-                                   platform::PrintFailureFacts failure) {
+                                   print::PrintFailureFacts failure) {
     failingOperation_ = operation;
     failingOccurrence_ = occurrence;
     failure_ = std::move(failure);
@@ -14,7 +14,7 @@ void RecordingPrintService::Call(const QString& operation, const QString& logged
     log_.Record(logged);
     if (operation == failingOperation_ && ++calls_ == failingOccurrence_) {
         current_.clear();  // as the real service, a failure drops the document
-        throw platform::PrintFailure(failure_);
+        throw print::PrintFailure(failure_);
     }
 }
 

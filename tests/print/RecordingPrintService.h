@@ -4,19 +4,19 @@
 #include <QString>
 #include <vector>
 
-#include "platform/PrintService.h"
+#include "print/service/PrintService.h"
 #include "tests/print/StepLog.h"
 
 namespace zentrova::testing {
 
 // A print service that keeps each finished document and logs every call; it can fail at the
 // n-th call of one operation with a given description, as a printer would.
-class RecordingPrintService final : public platform::PrintService {
+class RecordingPrintService final : public print::PrintService {
   public:
     explicit RecordingPrintService(StepLog& log) : log_(log) {}
 
     // operation is "PrintText", "EndLine" or "EndDocument"; occurrence counts from 1.
-    void FailAt(const QString& operation, int occurrence, platform::PrintFailureFacts failure);
+    void FailAt(const QString& operation, int occurrence, print::PrintFailureFacts failure);
 
     void PrintText(const std::string& text) override;
     void EndLine() override;
@@ -30,7 +30,7 @@ class RecordingPrintService final : public platform::PrintService {
     StepLog& log_;
     QString failingOperation_;
     int failingOccurrence_ = 0;
-    platform::PrintFailureFacts failure_;
+    print::PrintFailureFacts failure_;
     int calls_ = 0;
     QByteArray current_;
     std::vector<QByteArray> documents_;

@@ -10,14 +10,14 @@
 
 #include <cups/cups.h>
 
-#include "platform/CupsPrintService.h"
-#include "platform/PrintFailure.h"
 #include "print/PrintFailureText.h"
+#include "print/cups/CupsPrintService.h"
+#include "print/service/PrintFailure.h"
 #include "tests/print/PrivateCups.h"
 #include "tests/print/StallingRelay.h"
 
-using zentrova::platform::CupsPrintService;
-using zentrova::platform::PrintFailure;
+using zentrova::print::CupsPrintService;
+using zentrova::print::PrintFailure;
 using namespace zentrova::testing;
 
 namespace {

@@ -7,7 +7,7 @@
 #include <QWindow>
 
 #include "app/OrderProgram.h"
-#include "platform/CupsPrintService.h"
+#include "print/cups/CupsPrintService.h"
 #include "tests/support/Editions.h"
 #include "tests/support/FixedClock.h"
 #include "tests/support/ScriptedMessageBox.h"
@@ -53,7 +53,7 @@ class ServiceWithOrderWindowTest : public QObject {
 
     ScriptedMessageBox* boxes_ = nullptr;  // no message box is expected here
     FixedClock clock_{{2026, 12, 22}};
-    zentrova::platform::CupsPrintService printer_;  // nothing is printed here
+    zentrova::print::CupsPrintService printer_;  // nothing is printed here
     OrderProgram* program_ = nullptr;
     OrderWindow* order_ = nullptr;
     ServiceWindowHost* host_ = nullptr;

@@ -82,7 +82,7 @@ int PrintedJobCount() {
 }
 
 QByteArray VisaDocument() {
-    return DocumentBytes(VisaOrderForm(FreeEdition(), OrderSession::kToday));
+    return DocumentBytes(VisaOrderForm(FreeEdition()));
 }
 
 // The order window's two questions answered by script, every other box the real one.

@@ -18,8 +18,8 @@
 
 #include "app/OrderProgram.h"
 #include "app/SystemServices.h"
-#include "platform/CupsLibrary.h"
-#include "platform/PrintFailure.h"
+#include "print/cups/CupsLibrary.h"
+#include "print/service/PrintFailure.h"
 #include "tests/stress/FilledOrder.h"
 #include "tests/stress/FloorPrintJob.h"
 #include "tests/support/Editions.h"
@@ -62,11 +62,11 @@ int FloorFirstJob(const char* documentFile) {
     QElapsedTimer clock;
     clock.start();
     try {
-        zentrova::platform::CupsLibrary library;
+        zentrova::print::CupsLibrary library;
         if (zentrova::testing::SubmitFloorPrintJob(library.Load(), document) == 0) {
             return Fail("the server did not accept the job");
         }
-    } catch (const zentrova::platform::PrintFailure&) {
+    } catch (const zentrova::print::PrintFailure&) {
         return Fail("libcups cannot be loaded");
     }
     std::printf("%.3f\n", clock.nsecsElapsed() / 1e6);

@@ -2,12 +2,12 @@
 
 #include <cstdio>
 
-#include "platform/CupsPrintService.h"
+#include "print/cups/CupsPrintService.h"
 
 namespace zentrova::testing {
 
-int SubmitFloorPrintJob(const platform::CupsLibrary::Functions& cups, const QByteArray& document) {
-    const char* title = platform::CupsPrintService::kJobTitle;
+int SubmitFloorPrintJob(const print::CupsLibrary::Functions& cups, const QByteArray& document) {
+    const char* title = print::CupsPrintService::kJobTitle;
     http_t* http = cups.httpConnect2(cups.cupsServer(), cups.ippPort(), nullptr, AF_UNSPEC,
                                      cups.cupsEncryption(), 1, 30000, nullptr);
     if (!http) {

@@ -9,9 +9,10 @@
 #include "app/OrderProgram.h"
 #include "core/OrderDetails.h"
 #include "core/OrderTotals.h"
-#include "platform/CupsPrintService.h"
 #include "platform/MessageBoxService.h"
+#include "print/cups/CupsPrintService.h"
 #include "tests/support/FixedClock.h"
+#include "tests/support/OrderSamples.h"
 #include "tests/support/ScriptedMessageBox.h"
 #include "tests/support/TotalsQuestions.h"
 #include "tests/support/WindowDriving.h"
@@ -21,9 +22,9 @@ class QPushButton;
 namespace zentrova::testing {
 
 // Passes every call on to the real print service; a test may hook in after each line.
-class LineHook final : public platform::PrintService {
+class LineHook final : public print::PrintService {
   public:
-    explicit LineHook(platform::PrintService& real) : real_(real) {}
+    explicit LineHook(print::PrintService& real) : real_(real) {}
     void PrintText(const std::string& text) override { real_.PrintText(text); }
     void EndLine() override;
     void EndDocument() override;
@@ -32,7 +33,7 @@ class LineHook final : public platform::PrintService {
     std::function<void(int)> afterLine;
 
   private:
-    platform::PrintService& real_;
+    print::PrintService& real_;
     int lines_ = 0;
 };
 
@@ -43,13 +44,13 @@ class OrderSession {
     explicit OrderSession(platform::MessageBoxService& boxes);
 
     ui::OrderWindow& Window() { return program_.Window(); }
-    platform::CupsPrintService& Printer() { return cups_; }
+    print::CupsPrintService& Printer() { return cups_; }
     LineHook& Lines() { return lines_; }
     QPushButton* Button(const char* name);
-    static constexpr CalendarDate kToday{2026, 12, 22};
+    static constexpr CalendarDate kToday = kPrintDay;  // VisaOrderForm()'s date
 
   private:
-    platform::CupsPrintService cups_;
+    print::CupsPrintService cups_;
     LineHook lines_{cups_};
     FixedClock clock_{kToday};
     app::OrderProgram program_;

@@ -30,8 +30,8 @@
 
 #include "app/OrderProgram.h"
 #include "app/SystemServices.h"
-#include "platform/CupsLibrary.h"
-#include "platform/CupsPrintService.h"
+#include "print/cups/CupsLibrary.h"
+#include "print/cups/CupsPrintService.h"
 #include "tests/print/PrivateCups.h"
 #include "tests/stress/FilledOrder.h"
 #include "tests/stress/FloorPrintJob.h"
@@ -161,8 +161,8 @@ int main(int argc, char* argv[]) {
     const PrivateCups server{QString::fromUtf8(cupsServer()), QString::fromLocal8Bit(argv[1]),
                              QString::fromUtf8(dest->name)};
     cupsFreeDests(1, dest);
-    zentrova::platform::CupsLibrary floorLibrary;
-    const zentrova::platform::CupsLibrary::Functions& cups = floorLibrary.Load();
+    zentrova::print::CupsLibrary floorLibrary;
+    const zentrova::print::CupsLibrary::Functions& cups = floorLibrary.Load();
 
     zentrova::app::SystemServices services;
     zentrova::app::OrderProgram program(FreeEdition(), services.messageBoxes, services.clock,
@@ -244,7 +244,7 @@ int main(int argc, char* argv[]) {
         submit.start(
             QStringLiteral("lp"),
             {QStringLiteral("-d"), server.rawQueue, QStringLiteral("-t"),
-             QString::fromUtf8(zentrova::platform::CupsPrintService::kJobTitle), form.fileName()});
+             QString::fromUtf8(zentrova::print::CupsPrintService::kJobTitle), form.fileName()});
         if (!submit.waitForFinished(60 * 1000) || submit.exitCode() != 0) {
             return Fail("lp failed");
         }

@@ -114,7 +114,7 @@ void SoakTest::threeHundredPrintsFromOneWindow() {
 
     // 300 jobs, each complete, each the whole form.
     QCOMPARE(std::set<int>(jobIds.begin(), jobIds.end()).size(), size_t(kPrints));
-    const QByteArray form = DocumentBytes(VisaOrderForm(FreeEdition(), OrderSession::kToday));
+    const QByteArray form = DocumentBytes(VisaOrderForm(FreeEdition()));
     for (const int jobId : jobIds) {
         const int state = FinalJobState(jobId);
         QVERIFY2(state == IPP_JSTATE_COMPLETED,

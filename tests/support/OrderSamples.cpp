@@ -1,6 +1,8 @@
 #include "tests/support/OrderSamples.h"
 
-#include "core/OrderFormDocument.h"
+#include <cstdio>
+#include <cstdlib>
+
 #include "tests/support/Editions.h"
 
 namespace zentrova::testing {
@@ -28,9 +30,119 @@ OrderDetails VisaOrder(const Edition& edition) {
     return d;
 }
 
-std::vector<std::string> VisaOrderForm(const Edition& edition, CalendarDate day) {
-    return BuildOrderFormLines(VisaOrder(edition), HandWorked(edition).visaOrderTotals, day,
-                               edition);
+namespace {
+
+// What the two editions print where the form takes an edition's texts and prices, and
+// VisaOrder()'s hand-worked amounts (Editions.cpp works them out).
+struct EditionOnTheForm {
+    std::string payee;
+    std::string addressLines[3];
+    std::string webAddress;
+    std::string perCopy;     // the unit price as the quantity line gives it
+    std::string taxPercent;  // as the tax line gives it
+    std::string price, tax, sourceCode, total;
+};
+
+const EditionOnTheForm& OnTheForm(const Edition& edition) {
+    static const EditionOnTheForm free{
+        "Zentrova Software",
+        {"1200 Example Avenue, Suite 4", "Springfield, NY 12345", "USA"},
+        "www.palvarin.example.com",
+        "$0.00",
+        "8.00",
+        "$0.00",
+        "    0.00",
+        "    25.00",
+        "$25.00",
+    };
+    static const EditionOnTheForm priced{
+        "Kowalczyk-Vandenberghe Software Consultancy International GmbH & Co. KG",
+        {"Am Sandtorkai 7", "20457 Hamburg", "GERMANY"},
+        "www.card-orders.example.org",
+        "$19.95",
+        "6.25",
+        "$59.85",
+        "    3.74",
+        "    7.50",
+        "$71.09",
+    };
+    if (&edition == &FreeEdition()) {
+        return free;
+    }
+    if (&edition == &PricedEdition()) {
+        return priced;
+    }
+    std::fputs("VisaOrderForm: no hand-written form for this edition\n", stderr);
+    std::abort();
+}
+
+std::string Blanks(std::size_t count) {
+    return std::string(count, ' ');
+}
+
+}  // namespace
+
+std::vector<std::string> VisaOrderForm(const Edition& edition, const std::string& printedDate) {
+    const EditionOnTheForm& e = OnTheForm(edition);
+    const std::string rule = Blanks(6) + std::string(65, '-');
+    const std::string shortRule = Blanks(64) + std::string(6, '-');
+    return {
+        "",
+        Blanks(15) + "Zentrova! SINGLE USER ORDER FORM  " + printedDate,
+        Blanks(6) + std::string(64, '-'),
+        Blanks(6) + "All lines of this form must be completed in full for us to",
+        Blanks(6) + "process your order. NO C.O.D. ORDERS. Make checks/money orders",
+        Blanks(6) + "payable to " + e.payee + " & remit to:",
+        "",
+        Blanks(29) + e.payee,
+        Blanks(29) + e.addressLines[0],
+        Blanks(29) + e.addressLines[1],
+        Blanks(29) + e.addressLines[2],
+        "",
+        rule,
+        Blanks(6) + "Zentrova! REGISTRATION FEE:",
+        "",
+        Blanks(10) + "Quantity: 3 copies at " + e.perCopy + " (U.S.) per copy ------    " + e.price,
+        Blanks(12) + "New York State residents add " + e.taxPercent + "% sales tax ----" + e.tax,
+        Blanks(10) + "Source Code " + std::string(39, '-') + e.sourceCode,
+        shortRule,
+        Blanks(10) + "TOTAL " + std::string(44, '-') + Blanks(3) + e.total,
+        shortRule,
+        "",
+        Blanks(21) + "VISA Payment" + Blanks(33) + "( X )",
+        "",
+        Blanks(18) + "Name On Card" + Blanks(10) + "ZOE MULLER",
+        Blanks(18) + "Card Number:" + Blanks(10) + "4111 1111 1111 1111",
+        Blanks(18) + "Card Expiration Date: 09/29",
+        "",
+        Blanks(21) + "3 1/2 Diskette" + Blanks(31) + "( X )",
+        rule,
+        "",
+        Blanks(18) + "Acme Widgets",
+        Blanks(18) + "Zoë Müller",
+        Blanks(18) + "12 Harbour Street",
+        Blanks(18) + "Albany, NY  12207",
+        "",
+        Blanks(18) + "zoe@example.com",
+        "",
+        Blanks(18) + "Day: 518 555 0100",
+        Blanks(18) + "Fax: 518 555 0101",
+        rule,
+        "",
+        Blanks(10) + "For Credit Card orders, Visit " + e.webAddress,
+        "",
+        Blanks(10) + "Please send the manual too.",
+        rule,
+        Blanks(6) + "Purchaser understands that Zentrova! is provided",
+        Blanks(6) + "AS IS and without warranty of any kind, either express or implied.",
+        Blanks(6) + "Upon registration.",
+        "",
+        Blanks(6) + "Purchaser's Printed Name: " + std::string(38, '_'),
+        "",
+        Blanks(21) + "Signature: " + std::string(38, '_'),
+        "Order On-Line at: " + e.webAddress,
+        "",
+    };
 }
 
 OrderDetails StartingOrder(const std::string& serviceWebAddress) {

@@ -14,8 +14,14 @@ namespace zentrova::testing {
 // (55 printed lines); its amounts are HandWorked(edition).visaOrderTotals.
 OrderDetails VisaOrder(const Edition& edition);
 inline constexpr CalendarDate kPrintDay{2026, 12, 22};
-// The printed form of VisaOrder() with its hand-worked amounts in the edition, on the day.
-std::vector<std::string> VisaOrderForm(const Edition& edition, CalendarDate day = kPrintDay);
+// kPrintDay as the form prints it.
+inline constexpr const char* kPrintDayAsPrinted = "12-22-26";
+// The printed form of VisaOrder() with its hand-worked amounts, for FreeEdition() or
+// PricedEdition(), dated with the text given. Written out line by line from the form's layout,
+// never built by BuildOrderFormLines: a fault of the builder shows in every test that compares a
+// printed document with it.
+std::vector<std::string> VisaOrderForm(const Edition& edition,
+                                       const std::string& printedDate = kPrintDayAsPrinted);
 
 // The order as the window holds it when nothing has been typed yet, with the given service web
 // address in Original.

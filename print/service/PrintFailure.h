@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
-namespace zentrova::platform {
+namespace zentrova::print {
 
 // Why a document did not print, as the print service tells it. The buyer's sentence is worded
 // by the Print command from these facts.
@@ -77,4 +77,4 @@ class PrintCutShort : public std::runtime_error {
     PrintCutShort() : std::runtime_error("the program ended during the print") {}
 };
 
-}  // namespace zentrova::platform
+}  // namespace zentrova::print

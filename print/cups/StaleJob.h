@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace zentrova::platform {
+namespace zentrova::print {
 
 // A job that a failed print created and could not settle: the next print that reaches the same
 // server looks it up, and cancels it if it is still this program's and waits there. A server
@@ -15,4 +15,4 @@ struct StaleJob {
     std::string uuid;
 };
 
-}  // namespace zentrova::platform
+}  // namespace zentrova::print

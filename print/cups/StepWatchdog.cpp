@@ -1,4 +1,4 @@
-#include "platform/StepWatchdog.h"
+#include "print/cups/StepWatchdog.h"
 
 #include <sys/socket.h>
 
@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-namespace zentrova::platform {
+namespace zentrova::print {
 
 // The thread that watches the steps of every talk, and what it watches.
 class StepWatcher {
@@ -117,4 +117,4 @@ void StepWatchdog::EndNow() {
     StepWatcher::Instance().EndNow(*this);
 }
 
-}  // namespace zentrova::platform
+}  // namespace zentrova::print

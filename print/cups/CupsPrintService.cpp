@@ -1,15 +1,15 @@
-#include "platform/CupsPrintService.h"
+#include "print/cups/CupsPrintService.h"
 
 #include <atomic>
 #include <optional>
 #include <utility>
 
-#include "platform/CupsLibrary.h"
-#include "platform/CupsTalk.h"
-#include "platform/PrintDeadlines.h"
 #include "platform/WorkBesideTheWindows.h"
+#include "print/cups/CupsLibrary.h"
+#include "print/cups/CupsTalk.h"
+#include "print/cups/PrintDeadlines.h"
 
-namespace zentrova::platform {
+namespace zentrova::print {
 
 CupsPrintService::CupsPrintService() : CupsPrintService(CupsLibrary::kFileName) {}
 
@@ -54,19 +54,20 @@ std::vector<StaleJob> CupsPrintService::CollectStaleJobs() {
 }
 
 void CupsPrintService::EndDocument() {
-    WipedBuffer document = std::exchange(document_, WipedBuffer());
+    platform::WipedBuffer document = std::exchange(document_, platform::WipedBuffer());
     const CupsLibrary::Functions& cups = cups_->Load();
     // The server is named here, as the buyer's settings give it (CUPS_SERVER, client.conf).
-    auto talk = std::make_shared<CupsTalk>(cups, cups.cupsServer(), cups.ippPort(),
+    auto talk = std::make_shared<CupsTalk>(cups, cups.cupsServer(), cups.ippPort(), kJobTitle,
                                            std::move(document), CollectStaleJobs());
     // A program that ends meanwhile cancels the job made at once, within a short bound.
     auto programEnding = std::make_shared<std::atomic<bool>>(false);
-    const bool ended = WorkBesideTheWindows([talk] { talk->Run(); }, print_deadlines::kWholePrint,
-                                            {[talk, programEnding] {
-                                                 *programEnding = true;
-                                                 talk->AbandonNow();
-                                             },
-                                             print_deadlines::kCancelWhenEnding});
+    const bool ended =
+        platform::WorkBesideTheWindows([talk] { talk->Run(); }, print_deadlines::kWholePrint,
+                                       {[talk, programEnding] {
+                                            *programEnding = true;
+                                            talk->AbandonNow();
+                                        },
+                                        print_deadlines::kCancelWhenEnding});
     if (*programEnding) {
         if (ended && !talk->Failure()) {
             lastJobId_ = talk->JobId();
@@ -96,4 +97,4 @@ void CupsPrintService::EndDocument() {
     lastJobId_ = talk->JobId();
 }
 
-}  // namespace zentrova::platform
+}  // namespace zentrova::print

@@ -7,22 +7,23 @@
 #include <string>
 #include <vector>
 
-#include "platform/CupsFailureClassification.h"
-#include "platform/CupsLibrary.h"
-#include "platform/PrintFailure.h"
-#include "platform/StaleJob.h"
-#include "platform/StepWatchdog.h"
 #include "platform/WipedBuffer.h"
+#include "print/cups/CupsFailureClassification.h"
+#include "print/cups/CupsLibrary.h"
+#include "print/cups/StaleJob.h"
+#include "print/cups/StepWatchdog.h"
+#include "print/service/PrintFailure.h"
 
-namespace zentrova::platform {
+namespace zentrova::print {
 
 // One document's talk with the print server, from connecting to the server's answer, each step
 // within its deadline (PrintDeadlines.h). Run on a thread of its own; it owns everything it
 // uses, so that it can finish alone when the waiting side gave up on it.
 class CupsTalk {
   public:
-    CupsTalk(const CupsLibrary::Functions& cups, std::string server, int port, WipedBuffer document,
-             std::vector<StaleJob> staleJobs);
+    // jobTitle names the job in the server's queue.
+    CupsTalk(const CupsLibrary::Functions& cups, std::string server, int port, std::string jobTitle,
+             platform::WipedBuffer document, std::vector<StaleJob> staleJobs);
 
     void Run();
     // From any thread: the talk gives up at its next step, and a job already created is
@@ -67,7 +68,8 @@ class CupsTalk {
     const CupsLibrary::Functions cups_;
     const std::string server_;
     const int port_;
-    WipedBuffer document_;
+    const std::string jobTitle_;
+    platform::WipedBuffer document_;
     std::mutex staleMutex_;
     std::vector<StaleJob> staleJobs_;
 
@@ -86,4 +88,4 @@ class CupsTalk {
     StepWatchdog watchdog_;
 };
 
-}  // namespace zentrova::platform
+}  // namespace zentrova::print

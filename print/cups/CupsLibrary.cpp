@@ -1,13 +1,14 @@
-#include "platform/CupsLibrary.h"
+#include "print/cups/CupsLibrary.h"
 
 #include <dlfcn.h>
 
 #include <type_traits>
 #include <utility>
 
-#include "platform/PrintFailure.h"
+#include "print/cups/CupsFailureClassification.h"
+#include "print/service/PrintFailure.h"
 
-namespace zentrova::platform {
+namespace zentrova::print {
 namespace {
 
 // Looks one function up; false when the library lacks it.
@@ -31,7 +32,7 @@ const CupsLibrary::Functions& CupsLibrary::Load() {
     void* library = dlopen(fileName_.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!library) {
         throw PrintFailure(PrintFailureFacts(PrintFailureReason::PrintingSystemMissing, {}, {},
-                                             QString::fromUtf8(dlerror())));
+                                             AsSentence(QString::fromUtf8(dlerror()))));
     }
 
     Functions functions;
@@ -87,4 +88,4 @@ const CupsLibrary::Functions& CupsLibrary::Load() {
     return *functions_;
 }
 
-}  // namespace zentrova::platform
+}  // namespace zentrova::print

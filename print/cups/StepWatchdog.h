@@ -3,7 +3,7 @@
 #include <atomic>
 #include <chrono>
 
-namespace zentrova::platform {
+namespace zentrova::print {
 
 // Bounds the steps of a talk with the print server: a step that is still going at its deadline
 // has the socket it waits on shut down, so that whatever libcups waits in (poll, recv, send)
@@ -43,4 +43,4 @@ class StepWatchdog {
     std::atomic<bool> fired_{false};
 };
 
-}  // namespace zentrova::platform
+}  // namespace zentrova::print

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-namespace zentrova::platform::print_deadlines {
+namespace zentrova::print::print_deadlines {
 
 using std::chrono::milliseconds;
 
@@ -51,4 +51,4 @@ static_assert(kConnect + kFindDestination + kCreateJob + kSend + kConfirm + kCan
               "the steps must end before the backstop");
 static_assert(kWholePrint < std::chrono::seconds(30), "a silent server is told within 30 s");
 
-}  // namespace zentrova::platform::print_deadlines
+}  // namespace zentrova::print::print_deadlines

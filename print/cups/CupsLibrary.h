@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-namespace zentrova::platform {
+namespace zentrova::print {
 
 // libcups, loaded when the first document is printed instead of at start-up: it brings about
 // twenty libraries of its own (TLS, Kerberos, Avahi) that the order window never needs. A
@@ -60,4 +60,4 @@ class CupsLibrary {
     std::optional<Functions> functions_;
 };
 
-}  // namespace zentrova::platform
+}  // namespace zentrova::print

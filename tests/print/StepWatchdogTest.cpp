@@ -9,10 +9,10 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/StepWatchdog.h"
+#include "print/cups/StepWatchdog.h"
 
 using namespace std::chrono_literals;
-using zentrova::platform::StepWatchdog;
+using zentrova::print::StepWatchdog;
 
 namespace {
 

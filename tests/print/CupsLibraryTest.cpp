@@ -5,14 +5,14 @@
 #include <optional>
 #include <string>
 
-#include "platform/CupsLibrary.h"
-#include "platform/CupsPrintService.h"
+#include "print/cups/CupsLibrary.h"
+#include "print/cups/CupsPrintService.h"
 
-using zentrova::platform::CupsLibrary;
-using zentrova::platform::CupsPrintService;
-using zentrova::platform::PrintFailure;
-using zentrova::platform::PrintFailureFacts;
-using zentrova::platform::PrintFailureReason;
+using zentrova::print::CupsLibrary;
+using zentrova::print::CupsPrintService;
+using zentrova::print::PrintFailure;
+using zentrova::print::PrintFailureFacts;
+using zentrova::print::PrintFailureReason;
 
 Q_DECLARE_METATYPE(PrintFailureReason)
 
@@ -84,11 +84,11 @@ void CupsLibraryTest::printServiceLoadsLibcupsAtTheEndOfTheFirstDocument() {
 void CupsLibraryTest::missingLibraryFailsPlainly_data() {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<PrintFailureReason>("reason");
-    QTest::addColumn<QString>("said");  // the loader's words, which name the file
+    QTest::addColumn<QString>("said");  // the loader's words, which name the file, as a sentence
 
     QTest::newRow("no such library")
         << QString::fromLatin1(kNoSuchLibrary) << PrintFailureReason::PrintingSystemMissing
-        << QStringLiteral("%1: cannot open shared object file: No such file or directory")
+        << QStringLiteral("%1: cannot open shared object file: No such file or directory.")
                .arg(QString::fromLatin1(kNoSuchLibrary));
     QTest::newRow("a library without the functions")
         << QStringLiteral("libm.so.6") << PrintFailureReason::PrintingSystemIncomplete

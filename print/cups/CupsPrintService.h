@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/PrintService.h"
-#include "platform/StaleJob.h"
 #include "platform/WipedBuffer.h"
+#include "print/cups/StaleJob.h"
+#include "print/service/PrintService.h"
 
-namespace zentrova::platform {
+namespace zentrova::print {
 
 // Kept out of this header, so that libcups's declarations stay inside platform/.
 class CupsLibrary;
@@ -47,11 +47,11 @@ class CupsPrintService final : public PrintService {
     std::vector<StaleJob> CollectStaleJobs();
 
     std::unique_ptr<CupsLibrary> cups_;
-    WipedBuffer document_;
+    platform::WipedBuffer document_;
     int lastJobId_ = 0;
     std::vector<StaleJob> staleJobs_;
     // Talks that were given up on while they still ran; their stale jobs are collected later.
     std::vector<std::shared_ptr<CupsTalk>> talksGoingOn_;
 };
 
-}  // namespace zentrova::platform
+}  // namespace zentrova::print

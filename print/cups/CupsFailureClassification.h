@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/PrintFailure.h"
+#include "print/service/PrintFailure.h"
 
-namespace zentrova::platform {
+namespace zentrova::print {
 
 // Where a document's talk with the print server stopped.
 enum class CupsStep : std::uint8_t {
@@ -81,4 +81,4 @@ UnfinishedJob JobAfterCancelling(JobAnswer answer, bool documentWhole);
 // A text of libcups or the server as one sentence, so that the texts around it read on.
 QString AsSentence(QString text);
 
-}  // namespace zentrova::platform
+}  // namespace zentrova::print

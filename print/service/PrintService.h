@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/PrintFailure.h"
+#include "print/service/PrintFailure.h"
 
-namespace zentrova::platform {
+namespace zentrova::print {
 
 // Lines of text for the default printer, in the printer's default font. The first output
 // starts a document; the end of document sends everything since then as one job. Any
@@ -20,4 +20,4 @@ class PrintService {
     virtual void EndDocument() = 0;
 };
 
-}  // namespace zentrova::platform
+}  // namespace zentrova::print

@@ -5,21 +5,21 @@
 #include <QTest>
 #include <string>
 
-#include "platform/CupsFailureClassification.h"
+#include "print/cups/CupsFailureClassification.h"
 
-using zentrova::platform::AsSentence;
-using zentrova::platform::ClassifyCupsFailure;
-using zentrova::platform::CupsFailureWords;
-using zentrova::platform::CupsStep;
-using zentrova::platform::CupsStepReport;
-using zentrova::platform::JobAfterCancelling;
-using zentrova::platform::JobAnswer;
-using zentrova::platform::JobLookup;
-using zentrova::platform::PrintFailureReason;
-using zentrova::platform::ReadCancelAnswer;
-using zentrova::platform::ReadJobLookup;
-using zentrova::platform::StillToSettle;
-using zentrova::platform::UnfinishedJob;
+using zentrova::print::AsSentence;
+using zentrova::print::ClassifyCupsFailure;
+using zentrova::print::CupsFailureWords;
+using zentrova::print::CupsStep;
+using zentrova::print::CupsStepReport;
+using zentrova::print::JobAfterCancelling;
+using zentrova::print::JobAnswer;
+using zentrova::print::JobLookup;
+using zentrova::print::PrintFailureReason;
+using zentrova::print::ReadCancelAnswer;
+using zentrova::print::ReadJobLookup;
+using zentrova::print::StillToSettle;
+using zentrova::print::UnfinishedJob;
 
 Q_DECLARE_METATYPE(CupsStepReport)
 Q_DECLARE_METATYPE(PrintFailureReason)

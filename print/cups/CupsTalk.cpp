@@ -1,14 +1,13 @@
-#include "platform/CupsTalk.h"
+#include "print/cups/CupsTalk.h"
 
 #include <cups/cups.h>
 
 #include <cstdio>
 #include <utility>
 
-#include "platform/CupsPrintService.h"
-#include "platform/PrintDeadlines.h"
+#include "print/cups/PrintDeadlines.h"
 
-namespace zentrova::platform {
+namespace zentrova::print {
 namespace {
 
 namespace deadlines = print_deadlines;
@@ -28,10 +27,12 @@ struct CupsTalk::Connection {
 };
 
 CupsTalk::CupsTalk(const CupsLibrary::Functions& cups, std::string server, int port,
-                   WipedBuffer document, std::vector<StaleJob> staleJobs)
+                   std::string jobTitle, platform::WipedBuffer document,
+                   std::vector<StaleJob> staleJobs)
     : cups_(cups),
       server_(std::move(server)),
       port_(port),
+      jobTitle_(std::move(jobTitle)),
       document_(std::move(document)),
       staleJobs_(std::move(staleJobs)) {}
 
@@ -150,7 +151,7 @@ void CupsTalk::Talk(http_t* http) {
     StartStep(deadlines::kCreateJob);
     int jobId = 0;
     const ipp_status_t created =
-        cups_.cupsCreateDestJob(http, dest, info, &jobId, CupsPrintService::kJobTitle, 0, nullptr);
+        cups_.cupsCreateDestJob(http, dest, info, &jobId, jobTitle_.c_str(), 0, nullptr);
     if (created > IPP_STATUS_OK_CONFLICTING || jobId == 0) {
         return FailRefused(http, Report(CupsStep::CreateJob, created));
     }
@@ -165,8 +166,8 @@ void CupsTalk::Talk(http_t* http) {
 
     StartStep(deadlines::kSend);
     const bool sent =
-        cups_.cupsStartDestDocument(http, dest, info, jobId, CupsPrintService::kJobTitle,
-                                    CUPS_FORMAT_TEXT, 0, nullptr, 1) == HTTP_STATUS_CONTINUE &&
+        cups_.cupsStartDestDocument(http, dest, info, jobId, jobTitle_.c_str(), CUPS_FORMAT_TEXT, 0,
+                                    nullptr, 1) == HTTP_STATUS_CONTINUE &&
         cups_.cupsWriteRequestData(http, document_.Data(), document_.Size()) ==
             HTTP_STATUS_CONTINUE;
     document_.Clear();
@@ -328,4 +329,4 @@ void CupsTalk::SettleStaleJobs(http_t* http) {
     staleJobs_.insert(staleJobs_.end(), kept.begin(), kept.end());
 }
 
-}  // namespace zentrova::platform
+}  // namespace zentrova::print

@@ -1,6 +1,6 @@
-#include "platform/CupsFailureClassification.h"
+#include "print/cups/CupsFailureClassification.h"
 
-namespace zentrova::platform {
+namespace zentrova::print {
 namespace {
 
 using Reason = PrintFailureReason;
@@ -165,4 +165,4 @@ QString AsSentence(QString text) {
     return text;
 }
 
-}  // namespace zentrova::platform
+}  // namespace zentrova::print
