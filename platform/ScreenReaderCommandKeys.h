@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QObject>
+
+namespace zentrova::platform {
+
+// Keeps keypad Enter, a screen reader's own command (Orca's "where am I"), from every window of
+// the program while a screen reader reads it. Qt's screen-reader bridge offers each key to the
+// reader first and gives it to the window when the reader says it is not its own, or when the
+// reader has not answered within 100 ms: a busy Orca answers late, and its command would then
+// press the default or the focused button (print, close, answer a question). Return does all
+// that keypad Enter did. Installed on the application object before the bridge's own filter,
+// so that the bridge, which runs first, still offers the key to the reader.
+class ScreenReaderCommandKeys : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+}  // namespace zentrova::platform
