@@ -622,6 +622,11 @@ class HeardThroughOrca(unittest.TestCase):
         self.orca.wait_for("where am I", asked, [field("Company")])
         said = self.orca.since(mark)
         self.assertFalse([words for words in said if "THANKS" in words], said)
+        # The card marks are back, and flat review reads them as before the print; the banner
+        # taken back is gone from it too.
+        review = self.flat_review()
+        self.assertIn("VISA, MasterCard, American Express Cards, Discover", review)
+        self.assertNotIn("THANKS", review)
         self.assert_little_output()
 
 
