@@ -619,7 +619,9 @@ class HeardThroughOrca(unittest.TestCase):
         # would come before its answer.
         asked = self.orca.mark()
         self.desk.key("KP_Enter")
-        self.orca.wait_for("where am I", asked, [field("Company")])
+        # Its whole answer, the selection too: flat review below takes Orca's next words for
+        # the window's bottom line.
+        self.orca.wait_for("where am I", asked, [field("Company"), "Company selected."])
         said = self.orca.since(mark)
         self.assertFalse([words for words in said if "THANKS" in words], said)
         # The card marks are back, and flat review reads them as before the print; the banner
