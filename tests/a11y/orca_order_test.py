@@ -602,6 +602,22 @@ class HeardThroughOrca(unittest.TestCase):
             self.assert_return_prints_the_company(typed)
         self.assert_little_output()
 
+    def test_flat_review_toggled_right_after_typing_types_nothing_on_a_busy_machine(self):
+        # Keypad minus, Orca's flat review on and off, twice after each of 20 letters: the
+        # company holds the letters and nothing of the keypad.
+        typed = "abcdefghijklmnopqrst"
+        with zd.PrintServer() as self.printer:
+            mark = self.start_program(self.printer.environment())
+            self.orca.wait_for("the program starts", mark, ORDER[0][2])
+            with BusyMachine():
+                for letter in typed:
+                    self.desk.key(letter, "KP_Subtract", "KP_Subtract")
+                asked = self.orca.mark()
+                self.desk.key("Tab")
+                self.orca.wait_for("Tab", asked, [field("First Name")])
+            self.assert_return_prints_the_company(typed)
+        self.assert_little_output()
+
     def test_a_failed_print_is_heard_as_the_failure_box_and_not_thanked(self):
         # A print server that is not there.
         nowhere = {"CUPS_SERVER": os.path.join(self.desk.folder.name, "no-cups.sock"),
