@@ -6,7 +6,7 @@
 #include "platform/CoreDumps.h"
 #include "platform/EndingSignals.h"
 #include "platform/ProcessStart.h"
-#include "platform/ScreenReaderKeyWarnings.h"
+#include "platform/ScreenReaderCommandKeys.h"
 #include "platform/SessionBus.h"
 #include "platform/UnblockedOutput.h"
 #include "platform/WindowSystemChoice.h"
@@ -16,7 +16,6 @@ int main(int argc, char* argv[]) {
     zentrova::platform::ForbidCoreDumps();
     zentrova::platform::KeepOutputFromBlocking();
     zentrova::platform::UseNoSessionBusWhereNoneRuns();
-    zentrova::platform::QuietScreenReaderKeyTimeouts();
     // The program takes no command line: Qt sees only the program's name, so that none of its
     // own options (-reverse, -style, -platform, ...) changes the windows.
     static char programName[] = "zentrova-order";
@@ -26,6 +25,8 @@ int main(int argc, char* argv[]) {
     zentrova::platform::PrepareProcessStart();
     QApplication app(qtArgc, qtArgv);
     zentrova::platform::EndOnSignals();
+    zentrova::platform::ScreenReaderCommandKeys screenReaderCommands;
+    QApplication::instance()->installEventFilter(&screenReaderCommands);
     zentrova::platform::ForgetWindowSystemChoice();
     zentrova::app::SystemServices services;
     // The one place that reads the build options: the rest of the program is given the edition.

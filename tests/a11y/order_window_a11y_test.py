@@ -14,6 +14,7 @@ runs in a process group of its own and is stopped at the end, whatever the outco
 
 import decimal
 import os
+import re
 import signal
 import subprocess
 import sys
@@ -385,6 +386,61 @@ class OrderWindowThroughAtSpi(unittest.TestCase):
         except AssertionError:
             pass  # the comparison below tells what a screen reader hears instead
         self.assertEqual(self.amounts_shown(), expected)
+
+    def test_the_notice_carries_its_new_words_when_it_shows(self):
+        # A screen reader reads the notice when it is shown, by the name it keeps: the name it
+        # read last, read again when the program says that the name changed (as Orca does,
+        # through libatspi's cache). The new words must be its name by the time it shows: 3
+        # copies, then 35 instead.
+        kept = []  # the notice's name as last read on a name change
+        heard = []  # the name kept when it showed
+        rounds = ["35"]
+        order_window = self.x_window
+
+        def press_when_asked():
+            # The question box has the keyboard: Yes.
+            if keyboard_window() in ("", order_window):
+                return True  # asked again
+            xdotool("key", "Return")
+            return False
+
+        def heard_event(event):
+            role = event.source.getRole()
+            if event.type == "object:property-change:accessible-name":
+                if role == pyatspi.ROLE_NOTIFICATION:
+                    kept.append(event.source.name)
+            elif not event.detail1:
+                return
+            elif role in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG):
+                GLib.timeout_add(50, press_when_asked)
+            elif role == pyatspi.ROLE_NOTIFICATION:
+                heard.append(kept[-1] if kept else None)
+                if rounds:
+                    # Back to the number of copies (Shift+Tab from "Check"), which selects its
+                    # text, and the next number over it.
+                    xdotool("key", "shift+Tab")
+                    xdotool("type", rounds.pop(0))
+                    xdotool("key", "Tab")
+                else:
+                    pyatspi.Registry.stop()
+
+        def give_up():
+            pyatspi.Registry.stop()
+            return False
+
+        events = ["object:state-changed:showing", "object:property-change:accessible-name"]
+        pyatspi.Registry.registerEventListener(heard_event, *events)
+        self.addCleanup(pyatspi.Registry.deregisterEventListener, heard_event, *events)
+        xdotool("key", *["Tab"] * 13)  # Company to the number of copies
+        zd.wait_until("the focus in the number of copies", lambda: self.focused() == COPIES)
+        xdotool("type", "3")
+        xdotool("key", "Tab")
+        GLib.timeout_add_seconds(STARTUP_SECONDS, give_up)
+        pyatspi.Registry.start()
+        # The number of copies in the words heard: "Number Of Copies 35 $0.00. ...".
+        words = re.compile(re.escape(COPIES.replace("  ", " ")) + r" (\d+) ")
+        copies = [(words.match(name or "") or [None, name])[1] for name in heard]
+        self.assertEqual(copies, ["3", "35"], heard)
 
     def test_the_focus_moves_as_tab_is_pressed(self):
         self.assertEqual(self.focused(), "Company")

@@ -1,5 +1,6 @@
 #include "ui/controls/PictureBox.h"
 
+#include <QAccessibleInterface>
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
@@ -42,11 +43,7 @@ void PictureBox::DrawText(const QString& text, const QFont& font, const QColor& 
     lines_.push_back({text, font, colour, textY_, baseline, ink});
     textY_ += metrics.height();
     update();
-    if (accessibleName().isEmpty()) {
-        // Its name is what it shows: a screen reader that keeps the old one learns the new.
-        QAccessibleEvent named(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&named);
-    }
+    TellNewName();
 }
 
 void PictureBox::RemoveLastText() {
@@ -56,6 +53,16 @@ void PictureBox::RemoveLastText() {
     textY_ = lines_.back().y;
     lines_.pop_back();
     update();
+    TellNewName();
+}
+
+void PictureBox::TellNewName() {
+    if (accessibleName().isEmpty()) {
+        // Its name is what it shows: a screen reader that keeps the old one learns the new
+        // (Orca 48 read a banner taken back in flat review until it was told).
+        QAccessibleEvent named(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&named);
+    }
 }
 
 QStringList PictureBox::DrawnTexts() const {
@@ -64,6 +71,20 @@ QStringList PictureBox::DrawnTexts() const {
         texts << line.text;
     }
     return texts;
+}
+
+void PictureBox::setVisible(bool visible) {
+    // Qt's screen-reader bridge tells a widget that is hidden or shown again as "showing" only,
+    // though its state says "visible" and "showing" both or neither: a reader that read the
+    // state while the box was hidden (Orca 43 asks for it on every event, the hide's too) keeps
+    // it "not visible" once it is back, and flat review passes it by. Given a new accessible
+    // object, which the reader has never seen, the box is read afresh.
+    if (visible && isHidden() && QAccessible::isActive()) {
+        if (QAccessibleInterface* known = QAccessible::queryAccessibleInterface(this)) {
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
+        }
+    }
+    QFrame::setVisible(visible);
 }
 
 void PictureBox::paintEvent(QPaintEvent* event) {

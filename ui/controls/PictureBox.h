@@ -41,10 +41,15 @@ class PictureBox final : public QFrame {
     int TextPositionY() const { return textY_; }
     QStringList DrawnTexts() const;
 
+    // Shown again after a hide, the box is a new object to a screen reader (see the .cpp).
+    void setVisible(bool visible) override;
+
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    void TellNewName();
+
     struct DrawnLine {
         QString text;
         QFont font;
