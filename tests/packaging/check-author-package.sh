@@ -34,7 +34,8 @@ cmake -S "$source_dir" -B "$build_dir" -G "$generator" -DCMAKE_BUILD_TYPE=Releas
     "-DZENTROVA_VENDOR=$vendor" "-DZENTROVA_MAINTAINER_NAME=$maintainer_name" \
     "-DZENTROVA_MAINTAINER_EMAIL=$maintainer_email" "-DZENTROVA_HOMEPAGE=$homepage" \
     "-DZENTROVA_APPLICATION_ID=$application_id" "${build_texts[@]/#/-D}" >/dev/null
-cmake --build "$build_dir" --parallel 2 >/dev/null
+cmake --build "$build_dir" --parallel 2 >"$build_dir/build.log" ||
+    fail "the author's build fails: $(grep -B2 -A8 -m1 'error' "$build_dir/build.log")"
 
 # Each text as typed, byte for byte, in what the program is compiled from: a " or \ that the
 # build escapes wrongly compiles to other bytes, or not at all. (The program's own copy of a text
