@@ -4,11 +4,12 @@
 # package with check-package.sh: every field and file names the author, none names the default
 # vendor. The texts hold what each place they go must escape: a " and a \ (the C++ source of
 # the build texts, the cpack configuration), a & and a < (XML), and letters beyond ASCII.
-#   check-author-package.sh SOURCE_DIR BUILD_DIR GENERATOR CXX_COMPILER [COMPILER_LAUNCHER]
-# BUILD_DIR is made anew, and removed when every check passed. Through the same compiler
-# launcher as the surrounding build (ccache), the compiles mostly come from the cache.
+#   check-author-package.sh SOURCE_DIR BUILD_DIR CXX_COMPILER [COMPILER_LAUNCHER]
+# BUILD_DIR is made anew from the preset "package", as the README's author does, and removed
+# when every check passed. Through the same compiler launcher as the surrounding build (ccache),
+# the compiles mostly come from the cache.
 set -euo pipefail
-source_dir=$1 build_dir=$2 generator=$3 compiler=$4 launcher=${5:-}
+source_dir=$1 build_dir=$2 compiler=$3 launcher=${4:-}
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 vendor='Kowalczyk & Söhne "Büro" <Łódź> \ Software'
@@ -29,8 +30,8 @@ launcher_options=()
 if [ -n "$launcher" ]; then
     launcher_options=("-DCMAKE_CXX_COMPILER_LAUNCHER=$launcher")
 fi
-cmake -S "$source_dir" -B "$build_dir" -G "$generator" -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_CXX_COMPILER="$compiler" "${launcher_options[@]}" -DZENTROVA_BUILD_TESTS=OFF \
+cmake -S "$source_dir" --preset package -B "$build_dir" \
+    -DCMAKE_CXX_COMPILER="$compiler" "${launcher_options[@]}" \
     "-DZENTROVA_VENDOR=$vendor" "-DZENTROVA_MAINTAINER_NAME=$maintainer_name" \
     "-DZENTROVA_MAINTAINER_EMAIL=$maintainer_email" "-DZENTROVA_HOMEPAGE=$homepage" \
     "-DZENTROVA_APPLICATION_ID=$application_id" "${build_texts[@]/#/-D}" >/dev/null
