@@ -23,6 +23,14 @@ class WithinReach final : public QObject {
         if (watched == &box_ && event->type() == QEvent::Show) {
             awaitingKeyboard_ = true;
         }
+        // Qt 6.8 takes the "suspended" state of a window that the compositor minimised (KWin 6
+        // sends it) as no longer exposed. Only for the box that had the keyboard last, and once
+        // until it has it again: another program's window covering it is none of this.
+        if (event->type() == QEvent::Expose && watched == box_.windowHandle() &&
+            !box_.windowHandle()->isExposed() && box_.isVisible() && hadKeyboardLast_ &&
+            !awaitingKeyboard_) {
+            Recall();
+        }
         // Qt sends a key's shortcut override to the focus widget of the window that the
         // compositor gave the key to, blocked or not, before it drops the key itself; and the
         // compositor's close request to the platform window.
@@ -57,6 +65,9 @@ class WithinReach final : public QObject {
     }
 
     void OnFocusWindow(QWindow* window) {
+        if (window != nullptr) {
+            hadKeyboardLast_ = window == box_.windowHandle();
+        }
         if (window != nullptr && window == box_.windowHandle()) {
             awaitingKeyboard_ = false;
         } else if (Blocks(window) && !awaitingKeyboard_) {
@@ -85,6 +96,8 @@ class WithinReach final : public QObject {
     // that the compositor hands to the window under it is late news from before the box
     // (the box before it going, its own surface shown anew), no cause to bring it back.
     bool awaitingKeyboard_ = false;
+    // Of the program's windows, the box had the keyboard last (it may have left the program).
+    bool hadKeyboardLast_ = false;
 };
 
 }  // namespace

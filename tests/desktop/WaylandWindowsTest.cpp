@@ -233,6 +233,8 @@ void WaylandWindowsTest::aQuestionTheCompositorHidesComesBack() {
                                     texts::kSourceCodeTitle}));
     }
     QCOMPARE(keyboard, std::vector<bool>(3, true));
-    QVERIFY(program.Window().isVisible());
+    // On the screen again where the compositor minimised it with the question (KWin 6 does, and
+    // tells it through Qt 6.8 as no longer exposed).
+    QTRY_VERIFY_WITH_TIMEOUT(program.Window().windowHandle()->isExposed(), 10000);
     QCOMPARE(ended.count(), 0);
 }
