@@ -103,7 +103,10 @@ class WithinReach final : public QObject {
 }  // namespace
 
 void KeepWithinReach(QDialog& box) {
-    new WithinReach(box);
+    // On X11 the window manager's own states tell the program (KeepWindowState).
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        new WithinReach(box);
+    }
 }
 
 }  // namespace zentrova::platform
