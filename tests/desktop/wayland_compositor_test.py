@@ -100,7 +100,7 @@ class Compositor(desktop.Session):
             raise
 
     def _socket(self):
-        for path in glob.glob(os.path.join(self.runtime, "wayland-*[!k]")):
+        for path in glob.glob(os.path.join(self.runtime, "wayland-*[!k]")):  # not its .lock
             if _accepts_connections(path):
                 return os.path.basename(path)
         return None
