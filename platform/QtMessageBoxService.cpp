@@ -4,6 +4,7 @@
 
 #include "platform/ClassicMessageBox.h"
 #include "platform/MessageBoxStyle.h"
+#include "platform/QuestionWithinReach.h"
 #include "platform/WindowManagerHints.h"
 #include "platform/WindowStateGuard.h"
 
@@ -24,6 +25,7 @@ MessageBoxResult QtMessageBoxService::Show(QWidget* parent, const QString& text,
     // window under it taking no input.
     AskWindowManagerFor(box, TitleBar::Dialog, /*taskBarButton=*/false);
     KeepWindowState(box, WhenMinimised::ComeBack);
+    KeepWithinReach(box);
     // Modal throughout, so that exec() leaves the modality as it found it between its rounds.
     box.setWindowModality(Qt::ApplicationModal);
     // exec() gives the keyboard back to the parent (ClassicMessageBox::setVisible). Qt 6.8, unlike

@@ -53,6 +53,9 @@ ZENTROVA_PACKAGES=(
     # The window managers of GNOME and KDE, and IceWM, for tests/desktop (GNOME Shell brings
     # gdbus too): 263 packages beside the rest, about 540 MB installed, 156 MB downloaded.
     icewm mutter gnome-shell kwin-x11 kwin-style-breeze ${ZENTROVA_KWIN_SHORTCUTS}
+    # Wayland compositors of desktops, for the question that a compositor hides: sway with its
+    # virtual keyboard (wtype), and KWin's.
+    sway wtype kwin-wayland
 )
 
 zentrova_missing_packages() {
