@@ -124,8 +124,15 @@ bool SwitcherSkipsWindowsWithoutButton(const std::string& manager) {
     return manager == "GNOME Shell" || manager == "Mutter";
 }
 
+// Marco (MATE) and Muffin (Cinnamon), like Mutter, keep a utility window out of the task bar
+// and pager whatever it asks, also while it is minimised, when it then could not be got back.
+bool KeepsUtilityWindowsOffTaskBar(const std::string& manager) {
+    return manager == "Metacity (Marco)" || manager == "Mutter (Muffin)";
+}
+
 // The window types in order of preference: a manager takes the first one it knows. A fixed
-// tool window is a utility window, but a normal one where the switcher would leave it out.
+// tool window is a utility window, but a normal one where the switcher would leave it out or
+// where the manager would never give it a task-bar button.
 // Openbox offers minimise and maximise to every utility window and dialog whatever the Motif
 // functions say, and a minimised window without a task-bar button would be lost; a toolbar it
 // frames the same way, without those two. KWin ignores the Motif functions and offers minimise
@@ -142,7 +149,8 @@ std::vector<std::string_view> WindowTypes(TitleBar titleBar, const std::string& 
         }
         types.push_back("_NET_WM_WINDOW_TYPE_DIALOG");
     } else {
-        if (!SwitcherSkipsWindowsWithoutButton(manager)) {
+        if (!SwitcherSkipsWindowsWithoutButton(manager) &&
+            !KeepsUtilityWindowsOffTaskBar(manager)) {
             types.push_back("_NET_WM_WINDOW_TYPE_UTILITY");
         }
         types.push_back("_NET_WM_WINDOW_TYPE_NORMAL");

@@ -17,10 +17,11 @@ constexpr Qt::WindowStates kNeverKept = Qt::WindowMaximized | Qt::WindowFullScre
 // A Wayland compositor cannot be told that a window is back: the window is hidden and shown,
 // a new surface that the compositor maps. Through QWidget, below QDialog, whose hiding would
 // answer a modal box (Qt 6.8 ends the box's exec() all the same: QtMessageBoxService runs it
-// again while the box is shown). It takes the keyboard only from the program itself, never
-// from another program that the manager gave it to meanwhile.
+// again while the box is shown). It takes the keyboard only from the program itself, or from
+// no window, never from another program that the manager gave it to meanwhile; on X11 it asks
+// the manager as a pager does, since Qt asks only once the window is mapped again.
 void BringBack(QWidget& window) {
-    const bool programHadKeyboard = ProgramHasKeyboard();
+    const bool programHadKeyboard = ProgramHasKeyboard() || NoOtherProgramIsActive();
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
         window.QWidget::setVisible(false);
         window.QWidget::setVisible(true);
@@ -30,6 +31,7 @@ void BringBack(QWidget& window) {
     window.raise();
     if (programHadKeyboard) {
         window.activateWindow();
+        AskManagerToActivate(window);
     }
 }
 

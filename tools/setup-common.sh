@@ -53,6 +53,11 @@ ZENTROVA_PACKAGES=(
     # The window managers of GNOME and KDE, and IceWM, for tests/desktop (GNOME Shell brings
     # gdbus too): 263 packages beside the rest, about 540 MB installed, 156 MB downloaded.
     icewm mutter gnome-shell kwin-x11 kwin-style-breeze ${ZENTROVA_KWIN_SHORTCUTS}
+    # The managers of MATE and Cinnamon and two tiling ones: about 33 packages beside the rest,
+    # 34 MB installed, 7 MB downloaded. marco and muffin stop without the settings of their
+    # desktop's settings daemon (the mouse's, the touchscreen's), which their packages do not
+    # bring.
+    marco mate-settings-daemon-common muffin cinnamon-settings-daemon awesome i3-wm
 )
 
 zentrova_missing_packages() {

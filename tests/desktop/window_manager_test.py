@@ -3,7 +3,7 @@
 
     window_manager_test.py PROGRAM MANAGER [unittest arguments]
         MANAGER: a row of BEHAVIOUR (openbox, fluxbox, xfwm4, icewm, mutter, gnome-shell,
-        kwin_x11) or none
+        kwin_x11, marco, muffin) or none
 
 Each test starts its own X server and manager (tests/support/zentrova_desktop) and reads what the manager made of
 the program's windows: the actions it offers (_NET_WM_ALLOWED_ACTIONS, which a manager sets
@@ -37,28 +37,39 @@ NEVER_OFFERED = {"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
                  "_NET_WM_ACTION_FULLSCREEN"}
 
 # What each manager does with the program's windows whatever they ask, as measured on Debian 12
-# and Debian 13 (the README shows the same table); a value by release where they differ:
+# and Debian 13; a value by release where they differ. The README's table is made from this one
+# (managers_table_test.py checks that they agree):
+#   name          the manager as the README names it
 #   place         the order window's client area on the screen; "fit": moved down until its
 #                 title bar fits on the screen (xfwm4's 29 pixels), the frame's top at 0.
 #                 (Debian 13: the title bar of Mutter 48 and GNOME Shell 48 is 39 pixels
-#                 high, not 37; KWin 6.3's 36, in a 1-pixel border, not 37 without one)
+#                 high, not 37; KWin 6.3's 36, in a 1-pixel border, not 37 without one. GNOME
+#                 Shell puts it below its top bar. Muffin places the frame, not the client
+#                 area, where the window asks)
 #   offers        actions of NEVER_OFFERED that the manager offers all the same
 #   close_to_all  offers closing to every window (Openbox draws its close box too, xfwm4 none)
 #   alt_f4        its Alt+F4 closes the order window as "&Cancel" does
 #   switcher_only no task bar, and a switcher that leaves out windows without a task-bar
 #                 button: the windows keep their button there
-Manager = collections.namedtuple("Manager", "place offers close_to_all alt_f4 switcher_only")
+Manager = collections.namedtuple("Manager", "name place offers close_to_all alt_f4 switcher_only")
 BEHAVIOUR = {
-    "openbox": Manager((29, 24), set(), True, True, False),
-    "fluxbox": Manager((29, 24), set(), False, True, False),
-    "xfwm4": Manager("fit", {"_NET_WM_ACTION_FULLSCREEN"}, True, True, False),
-    "icewm": Manager((29, 24), {"_NET_WM_ACTION_FULLSCREEN"}, False, False, False),
-    "mutter": Manager({"bookworm": (29, 37), "trixie": (29, 39)}, set(), False, False, True),
-    "gnome-shell": Manager({"bookworm": (29, 69), "trixie": (29, 71)}, set(), False, False,
-                           True),
-    "kwin_x11": Manager({"bookworm": (29, 37), "trixie": (29, 36)}, set(), False, False, False),
-    None: Manager((29, 24), set(), False, False, False),
+    "openbox": Manager("Openbox", (29, 24), set(), True, True, False),
+    "fluxbox": Manager("Fluxbox", (29, 24), set(), False, True, False),
+    "xfwm4": Manager("xfwm4", "fit", {"_NET_WM_ACTION_FULLSCREEN"}, True, True, False),
+    "icewm": Manager("IceWM", (29, 24), {"_NET_WM_ACTION_FULLSCREEN"}, False, False, False),
+    "mutter": Manager("Mutter", {"bookworm": (29, 37), "trixie": (29, 39)}, set(), False, False,
+                      True),
+    "gnome-shell": Manager("GNOME Shell", {"bookworm": (29, 69), "trixie": (29, 71)}, set(),
+                           False, False, True),
+    "kwin_x11": Manager("KWin (X11)", {"bookworm": (29, 37), "trixie": (29, 36)}, set(), False,
+                        False, False),
+    "marco": Manager("Marco (MATE)", (29, 24), set(), False, False, False),
+    "muffin": Manager("Muffin (Cinnamon)", (29, 37), set(), False, False, False),
+    None: Manager("no manager", (29, 24), set(), False, False, False),
 }
+
+# ICCCM WM_STATE of a shown and of a minimised window.
+NORMAL, ICONIC = 1, 3
 
 # A place in the order window's client area: "Credit Card Info!".
 CREDIT_CARD_INFO = (413 + 73, 340 + 17)
@@ -329,14 +340,18 @@ class WindowManagerTest(unittest.TestCase):
         # As a pager or another program asks; some managers do it whatever the hints say.
         self.desktop.tool(["xdotool", "windowminimize", str(self.order)])
         self.wait_until_manager_took_requests()
-        if self.desktop.find_window("Order Form"):  # the manager refused
+        # Refused, the window is not iconic (ICCCM WM_STATE): Muffin 6.4 leaves a minimised
+        # window mapped a moment after it says it is hidden.
+        if self.desktop.cardinals(self.order, "WM_STATE")[:1] != [ICONIC]:  # the manager refused
             self.assert_task_bar_button(self.order)
             return
         self.desktop.wait_until("a task-bar button for the minimised window", lambda: (
             "_NET_WM_STATE_SKIP_TASKBAR" not in self.desktop.atoms(self.order, "_NET_WM_STATE")))
         self.desktop.watch_properties(self.order)
         self.desktop.tool(["wmctrl", "-i", "-a", hex(self.order)])
-        self.desktop.wait_until("the window back", lambda: self.desktop.find_window("Order Form"))
+        self.desktop.wait_until("the window back", lambda: (
+            self.desktop.find_window("Order Form")
+            and self.desktop.cardinals(self.order, "WM_STATE")[:1] == [NORMAL]))
         if not EXPECTED.switcher_only:
             self.desktop.wait_until("its task-bar button gone again", lambda: (
                 "_NET_WM_STATE_SKIP_TASKBAR" in self.desktop.atoms(self.order, "_NET_WM_STATE")))
