@@ -197,11 +197,16 @@ bool WriteHints(QWidget& widget, TitleBar titleBar, bool taskBarButton) {
     window.Replace(window.Atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, types);
 
     // A client asks for a state by writing it on its window before mapping it; Qt keeps the
-    // states it does not set itself when it adds its own at the show.
+    // states it does not set itself when it adds its own at the show. The states the window is
+    // never kept in go: a manager that leaves them on a window it has let go (awesome) would
+    // take them as asked when the window is shown again.
     const xcb_atom_t state = window.Atom("_NET_WM_STATE");
     const xcb_atom_t skipTaskBar = window.Atom("_NET_WM_STATE_SKIP_TASKBAR");
     std::vector<std::uint32_t> states = window.Values(state, XCB_ATOM_ATOM);
-    std::erase(states, skipTaskBar);
+    for (const char* never : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_MAXIMIZED_VERT",
+                              "_NET_WM_STATE_MAXIMIZED_HORZ", "_NET_WM_STATE_FULLSCREEN"}) {
+        std::erase(states, window.Atom(never));
+    }
     const bool skips = SkipsTaskBar(taskBarButton, manager);
     if (skips) {
         states.push_back(skipTaskBar);
@@ -253,6 +258,11 @@ class HintKeeper final : public QObject {
 
 void AskWindowManagerFor(QWidget& window, TitleBar titleBar, bool taskBarButton) {
     new HintKeeper(window, titleBar, taskBarButton);
+}
+
+bool ManagerKeepsItsOwnMaximise(QWidget& window) {
+    const std::optional<X11Window> found = X11WindowOf(window);
+    return found && found->ManagerName() == "awesome";
 }
 
 }  // namespace zentrova::platform

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "platform/ManagersOwnMaximise.h"
 #include "platform/WindowActivation.h"
 
 namespace zentrova::platform {
@@ -71,6 +72,9 @@ class StateGuard final : public QObject {
         const Qt::WindowStates state = window_.windowState();
         if (state & kNeverKept) {
             window_.setWindowState(state & ~kNeverKept);
+        }
+        if (state & Qt::WindowMaximized) {
+            UndoManagersOwnMaximise(window_);
         }
         if (!minimised_ || !window_.isVisible()) {
             return;

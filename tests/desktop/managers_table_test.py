@@ -37,6 +37,8 @@ def place_text(place):
 
 
 def offers_text(manager):
+    if not manager.says_offers:
+        return "not said"
     offered = (["closing"] if manager.close_to_all else []) + (
         ["fullscreen (undone at once)"] if "_NET_WM_ACTION_FULLSCREEN" in manager.offers else [])
     if not offered:

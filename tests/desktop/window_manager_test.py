@@ -3,7 +3,7 @@
 
     window_manager_test.py PROGRAM MANAGER [unittest arguments]
         MANAGER: a row of BEHAVIOUR (openbox, fluxbox, xfwm4, icewm, mutter, gnome-shell,
-        kwin_x11, marco, muffin) or none
+        kwin_x11, marco, muffin, awesome) or none
 
 Each test starts its own X server and manager (tests/support/zentrova_desktop) and reads what the manager made of
 the program's windows: the actions it offers (_NET_WM_ALLOWED_ACTIONS, which a manager sets
@@ -51,7 +51,14 @@ NEVER_OFFERED = {"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
 #   alt_f4        its Alt+F4 closes the order window as "&Cancel" does
 #   switcher_only no task bar, and a switcher that leaves out windows without a task-bar
 #                 button: the windows keep their button there
-Manager = collections.namedtuple("Manager", "name place offers close_to_all alt_f4 switcher_only")
+#   says_offers   publishes what it offers (_NET_WM_ALLOWED_ACTIONS); awesome does not
+#   maximise_key  its own key that maximises the window whatever it asks, or None
+#   close_key     its own key that closes the window it counts as active
+#   service_place the service window's client area on the screen: where the program puts
+#                 it, but under awesome, which places every new window clear of the others
+Manager = collections.namedtuple(
+    "Manager", "name place offers close_to_all alt_f4 switcher_only says_offers maximise_key "
+    "close_key service_place", defaults=(True, None, ("alt", "F4"), (108, 129)))
 BEHAVIOUR = {
     "openbox": Manager("Openbox", (29, 24), set(), True, True, False),
     "fluxbox": Manager("Fluxbox", (29, 24), set(), False, True, False),
@@ -65,6 +72,9 @@ BEHAVIOUR = {
                         False, False),
     "marco": Manager("Marco (MATE)", (29, 24), set(), False, False, False),
     "muffin": Manager("Muffin (Cinnamon)", (29, 37), set(), False, False, False),
+    "awesome": Manager("awesome", (29, 24), set(), False, False, False, says_offers=False,
+                       maximise_key=("super", "m"), close_key=("super+shift", "c"),
+                       service_place=(1, 446)),
     None: Manager("no manager", (29, 24), set(), False, False, False),
 }
 
@@ -117,10 +127,12 @@ class WindowManagerTest(unittest.TestCase):
                                     lambda: self.desktop.active_window() == window)
 
     def wait_until_framed(self, window):
-        """The manager has taken the window in: it has said what it offers."""
+        """The manager has taken the window in: it has said what it offers, or where it says
+        nothing of that, how wide its frame is."""
         if MANAGER:
+            said = "_NET_WM_ALLOWED_ACTIONS" if EXPECTED.says_offers else "_NET_FRAME_EXTENTS"
             self.desktop.wait_until("the manager to frame window %#x" % window, lambda: (
-                self.desktop.atoms(window, "_NET_WM_ALLOWED_ACTIONS")))
+                self.desktop.reader.cardinals(window, said)))
 
     def expect_program_ends(self):
         try:
@@ -137,8 +149,8 @@ class WindowManagerTest(unittest.TestCase):
         return service
 
     def assert_offers(self, window, close):
-        if not MANAGER:
-            return  # nothing offers anything without a manager
+        if not MANAGER or not EXPECTED.says_offers:
+            return  # nothing offers anything without a manager, or nothing says what
         offered = set(self.desktop.atoms(window, "_NET_WM_ALLOWED_ACTIONS"))
         self.assertEqual(offered & NEVER_OFFERED, EXPECTED.offers, "offered: %s" % sorted(offered))
         self.assertIn("_NET_WM_ACTION_MOVE", offered)
@@ -183,7 +195,7 @@ class WindowManagerTest(unittest.TestCase):
         self.assert_offers(service, close=True)
         self.assert_task_bar_button(service)
         self.assertEqual(self.desktop.cardinals(service, "_MOTIF_WM_HINTS"), CAPTION_AND_CLOSE)
-        self.assertEqual(self.desktop.client_origin(service), (108, 129))
+        self.assertEqual(self.desktop.client_origin(service), EXPECTED.service_place)
 
     def test_service_window_shown_five_times_keeps_its_place_frame_and_no_task_bar_button(self):
         # A manager drops the states of a window that is hidden; the window asks again. Qt asks
@@ -195,11 +207,12 @@ class WindowManagerTest(unittest.TestCase):
             self.assert_offers(service, close=True)
             self.assert_task_bar_button(service)
             places.append(self.desktop.client_origin(service))
-            self.desktop.click(108 + SERVICE_OK[0], 129 + SERVICE_OK[1])
+            x, y = EXPECTED.service_place
+            self.desktop.click(x + SERVICE_OK[0], y + SERVICE_OK[1])
             self.desktop.wait_until("\"&OK\" to hide the service window",
                                     lambda: not self.desktop.find_window("Palvarin"))
             self.wait_for_keyboard_in(self.order)
-        self.assertEqual(places, [(108, 129)] * 5)
+        self.assertEqual(places, [EXPECTED.service_place] * 5)
 
     def leave_the_number_of_copies(self):
         for _ in range(13):  # Company to Text1
@@ -266,6 +279,19 @@ class WindowManagerTest(unittest.TestCase):
                              "_NET_WM_STATE_MAXIMIZED_HORZ"}
                     & set(self.desktop.atoms(self.order, "_NET_WM_STATE"))))
 
+    def test_the_managers_own_maximise_key_is_undone(self):
+        if not EXPECTED.maximise_key:
+            self.skipTest("the manager has no maximise key that passes the window's hints by")
+        self.wait_until_framed(self.order)
+        place = self.desktop.client_origin(self.order)
+        self.desktop.chord(*EXPECTED.maximise_key)
+        self.wait_until_manager_took_requests()
+        self.desktop.wait_until("the window back in its place and size, not maximised", lambda: (
+            self.desktop.reader.geometry(self.order) == place + (561, 420)
+            and not {"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"}
+            & set(self.desktop.atoms(self.order, "_NET_WM_STATE"))))
+        self.wait_for_keyboard_in(self.order)
+
     def test_the_switcher_brings_back_a_covered_order_window(self):
         if not EXPECTED.switcher_only:
             self.skipTest("the way back is the manager's task bar or window list")
@@ -327,10 +353,11 @@ class WindowManagerTest(unittest.TestCase):
                                 lambda: not self.desktop.find_window("Order Form"))
         self.assertIsNone(self.program.poll(), "the program ended with a window shown")
         self.assertEqual(self.desktop.find_window("Palvarin"), service)
-        # Its own close request (Alt+F4 there too: every manager offers it) ends the program.
+        # Its own close request (the manager's close key: every manager offers it there) ends
+        # the program.
         self.click_caption(service)
         self.wait_for_manager_focus_on(service)
-        self.desktop.chord("alt", "F4")
+        self.desktop.chord(*EXPECTED.close_key)
         self.expect_program_ends()
 
     # --- minimised all the same -----------------------------------------------------------
