@@ -116,6 +116,20 @@ bool NoOtherProgramIsActive() {
                        [&](const QWidget* window) { return IsX11WindowOf(*window, *active); });
 }
 
+bool IsViewable(const QWidget& window) {
+    xcb_connection_t* connection = X11Connection();
+    const QWindow* handle = window.window()->windowHandle();
+    if (connection == nullptr || handle == nullptr) {
+        return true;
+    }
+    xcb_get_window_attributes_reply_t* reply = xcb_get_window_attributes_reply(
+        connection,
+        xcb_get_window_attributes(connection, static_cast<xcb_window_t>(handle->winId())), nullptr);
+    const bool viewable = reply == nullptr || reply->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(reply);
+    return viewable;
+}
+
 void AskManagerToActivate(const QWidget& window) {
     xcb_connection_t* connection = X11Connection();
     const QWindow* handle = window.window()->windowHandle();

@@ -28,6 +28,11 @@ bool ProgramHasKeyboard();
 // manager says.
 bool NoOtherProgramIsActive();
 
+// Whether the window is on the screen as the X server says now (viewable: it and the frame the
+// manager put it in are mapped). Qt is not told when a manager unmaps only the frame (i3's
+// scratchpad). True where there is no X connection.
+bool IsViewable(const QWidget& window);
+
 // Asks the X11 window manager to show the window of the program and give it the keyboard, as a
 // pager does (EWMH _NET_ACTIVE_WINDOW), minimised or not: Qt asks only for a mapped window, and
 // Muffin leaves a minimised window so when the window is mapped again. Elsewhere nothing.

@@ -7,6 +7,7 @@
 #include <QWindow>
 
 #include "platform/ManagersOwnMaximise.h"
+#include "platform/OutOfSightBoxKeys.h"
 #include "platform/WindowActivation.h"
 
 namespace zentrova::platform {
@@ -100,6 +101,9 @@ class StateGuard final : public QObject {
 
 void KeepWindowState(QWidget& window, WhenMinimised whenMinimised) {
     new StateGuard(window, whenMinimised);
+    if (whenMinimised == WhenMinimised::ComeBack) {
+        KeepKeysFromBoxOutOfSight(window);
+    }
 }
 
 }  // namespace zentrova::platform
