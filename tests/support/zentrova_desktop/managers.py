@@ -133,7 +133,8 @@ MANAGERS = {
                      packages=("marco", "mate-settings-daemon-common")),
     "muffin": Manager(["muffin", "--x11", "--replace", "--sm-disable"], session_bus=True,
                       pointer_rest=0.2, packages=("muffin", "cinnamon-settings-daemon")),
-    # Tiling managers, with their own default configuration (awesome's has a task list).
+    # Tiling managers: awesome with its own default configuration (a task list, its keys), i3
+    # with the one _i3_settings writes.
     "awesome": Manager(["awesome"], session_bus=True, packages=("awesome",)),
     "i3": Manager(["i3"], prepare=_i3_settings, packages=("i3-wm",)),
 }
