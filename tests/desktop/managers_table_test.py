@@ -13,7 +13,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from window_manager_test import BEHAVIOUR  # noqa: E402
+from window_manager_test import BEHAVIOUR, SAYS_OFFERS  # noqa: E402
 
 README = None
 
@@ -37,7 +37,7 @@ def place_text(place):
 
 
 def offers_text(manager):
-    if not manager.says_offers:
+    if manager.framed_by != SAYS_OFFERS:
         return "not said"
     offered = (["closing"] if manager.close_to_all else []) + (
         ["fullscreen (undone at once)"] if "_NET_WM_ACTION_FULLSCREEN" in manager.offers else [])

@@ -3,7 +3,7 @@
 
     window_manager_test.py PROGRAM MANAGER [unittest arguments]
         MANAGER: a row of BEHAVIOUR (openbox, fluxbox, xfwm4, icewm, mutter, gnome-shell,
-        kwin_x11, marco, muffin, awesome) or none
+        kwin_x11, marco, muffin, awesome, i3) or none
 
 Each test starts its own X server and manager (tests/support/zentrova_desktop) and reads what the manager made of
 the program's windows: the actions it offers (_NET_WM_ALLOWED_ACTIONS, which a manager sets
@@ -51,14 +51,22 @@ NEVER_OFFERED = {"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
 #   alt_f4        its Alt+F4 closes the order window as "&Cancel" does
 #   switcher_only no task bar, and a switcher that leaves out windows without a task-bar
 #                 button: the windows keep their button there
-#   says_offers   publishes what it offers (_NET_WM_ALLOWED_ACTIONS); awesome does not
+#   framed_by     the property the manager sets once it has taken a window in: what it offers
+#                 (_NET_WM_ALLOWED_ACTIONS), or where it says nothing of that (awesome, i3),
+#                 its frame's width or only the ICCCM state
 #   maximise_key  its own key that maximises the window whatever it asks, or None
 #   close_key     its own key that closes the window it counts as active
 #   service_place the service window's client area on the screen: where the program puts
-#                 it, but under awesome, which places every new window clear of the others
+#                 it, but under awesome, which places every new window clear of the others,
+#                 and i3, which places the frame there
+#   sync_state    a state that the manager grants to the xterm at once, and so shows that it
+#                 has taken the requests sent before: to stay above others, or on i3, which
+#                 has no such state, on every workspace
 Manager = collections.namedtuple(
-    "Manager", "name place offers close_to_all alt_f4 switcher_only says_offers maximise_key "
-    "close_key service_place", defaults=(True, None, ("alt", "F4"), (108, 129)))
+    "Manager", "name place offers close_to_all alt_f4 switcher_only framed_by maximise_key "
+    "close_key service_place sync_state",
+    defaults=("_NET_WM_ALLOWED_ACTIONS", None, ("alt", "F4"), (108, 129), "above"))
+SAYS_OFFERS = "_NET_WM_ALLOWED_ACTIONS"
 BEHAVIOUR = {
     "openbox": Manager("Openbox", (29, 24), set(), True, True, False),
     "fluxbox": Manager("Fluxbox", (29, 24), set(), False, True, False),
@@ -72,9 +80,11 @@ BEHAVIOUR = {
                         False, False),
     "marco": Manager("Marco (MATE)", (29, 24), set(), False, False, False),
     "muffin": Manager("Muffin (Cinnamon)", (29, 37), set(), False, False, False),
-    "awesome": Manager("awesome", (29, 24), set(), False, False, False, says_offers=False,
-                       maximise_key=("super", "m"), close_key=("super+shift", "c"),
-                       service_place=(1, 446)),
+    "awesome": Manager("awesome", (29, 24), set(), False, False, False,
+                       framed_by="_NET_FRAME_EXTENTS", maximise_key=("super", "m"),
+                       close_key=("super+shift", "c"), service_place=(1, 446)),
+    "i3": Manager("i3", (31, 42), set(), False, False, False, framed_by="WM_STATE",
+                  close_key=("alt+shift", "q"), service_place=(110, 147), sync_state="sticky"),
     None: Manager("no manager", (29, 24), set(), False, False, False),
 }
 
@@ -130,9 +140,8 @@ class WindowManagerTest(unittest.TestCase):
         """The manager has taken the window in: it has said what it offers, or where it says
         nothing of that, how wide its frame is."""
         if MANAGER:
-            said = "_NET_WM_ALLOWED_ACTIONS" if EXPECTED.says_offers else "_NET_FRAME_EXTENTS"
             self.desktop.wait_until("the manager to frame window %#x" % window, lambda: (
-                self.desktop.reader.cardinals(window, said)))
+                self.desktop.reader.cardinals(window, EXPECTED.framed_by)))
 
     def expect_program_ends(self):
         try:
@@ -149,7 +158,7 @@ class WindowManagerTest(unittest.TestCase):
         return service
 
     def assert_offers(self, window, close):
-        if not MANAGER or not EXPECTED.says_offers:
+        if not MANAGER or EXPECTED.framed_by != SAYS_OFFERS:
             return  # nothing offers anything without a manager, or nothing says what
         offered = set(self.desktop.atoms(window, "_NET_WM_ALLOWED_ACTIONS"))
         self.assertEqual(offered & NEVER_OFFERED, EXPECTED.offers, "offered: %s" % sorted(offered))
@@ -233,19 +242,20 @@ class WindowManagerTest(unittest.TestCase):
             self.desktop.key("Return")
 
     def wait_until_manager_took_requests(self):
-        """A manager takes requests in turn: once it has taken one more that every manager here
-        grants (to keep a window above others), it has taken those sent before. That one goes to
-        the xterm, which nothing else touches: the program writes the state of its own windows
-        anew as it brings them back, and would drop what the manager wrote there meanwhile."""
+        """A manager takes requests in turn: once it has taken one more that it grants at once
+        (its sync_state), it has taken those sent before. That one goes to the xterm, which
+        nothing else touches: the program writes the state of its own windows anew as it brings
+        them back, and would drop what the manager wrote there meanwhile."""
         xterm = self.desktop.xterm_window
-        above = self.is_above(xterm)
+        had = self.has_sync_state(xterm)
         self.desktop.tool(["wmctrl", "-i", "-r", hex(xterm), "-b",
-                           ("remove" if above else "add") + ",above"])
+                           ("remove," if had else "add,") + EXPECTED.sync_state])
         self.desktop.wait_until("the manager to take the requests",
-                                lambda: self.is_above(xterm) != above)
+                                lambda: self.has_sync_state(xterm) != had)
 
-    def is_above(self, window):
-        return "_NET_WM_STATE_ABOVE" in self.desktop.atoms(window, "_NET_WM_STATE")
+    def has_sync_state(self, window):
+        return ("_NET_WM_STATE_" + EXPECTED.sync_state.upper()
+                in self.desktop.atoms(window, "_NET_WM_STATE"))
 
     def test_a_question_minimised_anyway_comes_back_with_the_order_window(self):
         self.require_manager()

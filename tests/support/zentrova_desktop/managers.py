@@ -91,12 +91,13 @@ def _leave_the_overview(environment, printed):
 
 def _i3_settings(environment):
     # i3's own configuration, not Debian's, which starts a wizard, a lock screen and a bar that
-    # are not installed here: the scratchpad's keys of i3's default configuration, Alt as its
-    # modifier, and nothing started beside.
+    # are not installed here: the close and scratchpad keys of i3's default configuration, Alt
+    # as its modifier, and nothing started beside.
     _write(environment["HOME"], ".config/i3/config",
            "# i3 config file (v4)\n"
            "font pango:DejaVu Sans 8\n"
            "floating_modifier Mod1\n"
+           "bindsym Mod1+Shift+q kill\n"
            "bindsym Mod1+Shift+minus move scratchpad\n"
            "bindsym Mod1+minus scratchpad show\n")
 
