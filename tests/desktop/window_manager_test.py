@@ -60,8 +60,10 @@ NEVER_OFFERED = {"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
 #                 it, but under awesome, which places every new window clear of the others,
 #                 and i3, which places the frame there
 #   sync_state    a state that the manager grants to the xterm at once, and so shows that it
-#                 has taken the requests sent before: to stay above others, or on i3, which
-#                 has no such state, on every workspace
+#                 has taken the requests sent before: to stay above others, or on every
+#                 workspace on i3, which has no such state, and on Muffin, which gives the
+#                 keyboard to the topmost window when it minimises a question (the xterm, once
+#                 it stays above), where the program then leaves it
 Manager = collections.namedtuple(
     "Manager", "name place offers close_to_all alt_f4 switcher_only framed_by maximise_key "
     "close_key service_place sync_state",
@@ -79,7 +81,8 @@ BEHAVIOUR = {
     "kwin_x11": Manager("KWin (X11)", {"bookworm": (29, 37), "trixie": (29, 36)}, set(), False,
                         False, False),
     "marco": Manager("Marco (MATE)", (29, 24), set(), False, False, False),
-    "muffin": Manager("Muffin (Cinnamon)", (29, 37), set(), False, False, False),
+    "muffin": Manager("Muffin (Cinnamon)", (29, 37), set(), False, False, False,
+                      sync_state="sticky"),
     "awesome": Manager("awesome", (29, 24), set(), False, False, False,
                        framed_by="_NET_FRAME_EXTENTS", maximise_key=("super", "m"),
                        close_key=("super+shift", "c"), service_place=(1, 446)),
@@ -269,6 +272,7 @@ class WindowManagerTest(unittest.TestCase):
         self.wait_until_manager_took_requests()
         self.desktop.wait_until("the question back", lambda: (
             self.desktop.find_window("Sales Tax") == box
+            and self.desktop.cardinals(box, "WM_STATE")[:1] == [NORMAL]
             and self.desktop.find_window("Order Form") == self.order))
         self.wait_for_keyboard_in(box)
         self.desktop.key("Return")
