@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "platform/ManagersOwnMaximise.h"
+#include "platform/OutOfSightBoxKeys.h"
 #include "platform/WindowActivation.h"
 
 namespace zentrova::platform {
@@ -50,6 +52,9 @@ class StateGuard final : public QObject {
         if (state & kNeverKept) {
             window_.setWindowState(state & ~kNeverKept);
         }
+        if (state & Qt::WindowMaximized) {
+            UndoManagersOwnMaximise(window_);
+        }
         if (!minimised_ || !window_.isVisible()) {
             return;
         }
@@ -76,10 +81,11 @@ class StateGuard final : public QObject {
 // A Wayland compositor cannot be told that a window is back: the window is hidden and shown,
 // a new surface that the compositor maps. Through QWidget, below QDialog, whose hiding would
 // answer a modal box (Qt 6.8 ends the box's exec() all the same: QtMessageBoxService runs it
-// again while the box is shown). It takes the keyboard only from the program itself, never
-// from another program that the manager gave it to meanwhile.
+// again while the box is shown). It takes the keyboard only from the program itself, or from
+// no window, never from another program that the manager gave it to meanwhile; on X11 it asks
+// the manager as a pager does, since Qt asks only once the window is mapped again.
 void BringBack(QWidget& window) {
-    const bool programHadKeyboard = ProgramHasKeyboard();
+    const bool programHadKeyboard = ProgramHasKeyboard() || NoOtherProgramIsActive();
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
         window.QWidget::setVisible(false);
         window.QWidget::setVisible(true);
@@ -89,11 +95,15 @@ void BringBack(QWidget& window) {
     window.raise();
     if (programHadKeyboard) {
         window.activateWindow();
+        AskManagerToActivate(window);
     }
 }
 
 void KeepWindowState(QWidget& window, WhenMinimised whenMinimised) {
     new StateGuard(window, whenMinimised);
+    if (whenMinimised == WhenMinimised::ComeBack) {
+        KeepKeysFromBoxOutOfSight(window);
+    }
 }
 
 }  // namespace zentrova::platform

@@ -56,6 +56,11 @@ ZENTROVA_PACKAGES=(
     # Wayland compositors of desktops, for the question that a compositor hides: sway with its
     # virtual keyboard (wtype), and KWin's.
     sway wtype kwin-wayland
+    # The managers of MATE and Cinnamon and two tiling ones: about 33 packages beside the rest,
+    # 34 MB installed, 7 MB downloaded. marco and muffin stop without the settings of their
+    # desktop's settings daemon (the mouse's, the touchscreen's), which their packages do not
+    # bring.
+    marco mate-settings-daemon-common muffin cinnamon-settings-daemon awesome i3-wm
 )
 
 zentrova_missing_packages() {
