@@ -67,6 +67,17 @@ CONTROLS = {
 }
 
 
+# Answers typed ahead: the key typed twice, 2 ms apart, once the first question has the keyboard,
+# and what it answers. A key that comes while a box is shown but the window manager has not yet
+# given it the keyboard goes nowhere (Qt drops keys of the window under a modal box), and the
+# buyer presses it again: so each case answers both with one key.
+TYPED_AHEAD = (
+    ("Return", True),
+    ("y", True),
+    ("n", False),
+)
+
+
 class FocusOnARealDesktop(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -79,6 +90,9 @@ class FocusOnARealDesktop(unittest.TestCase):
     def setUp(self):
         self.desk = desktop.Desktop(WM)
         self.addCleanup(self.desk.__exit__, None, None, None)
+        self.start_program()
+
+    def start_program(self):
         self.program = self.desk.start([PROGRAM], env=self.printer.environment())
         self.order = self.desk.wait_for_window("Order Form")
         self.wait_for_keyboard_in(self.order, "the order window at start")
@@ -261,6 +275,43 @@ class FocusOnARealDesktop(unittest.TestCase):
             self.desk.type_text(copies)
         lines = self.print_order_form()  # Enter presses Print, the focus stays in Text1
         self.assertTrue(self.field_line(lines, "Quantity:").startswith("Quantity: 6 "), lines)
+
+    def test_answers_typed_ahead_answer_the_questions_and_print_nothing(self):
+        for number, (key, yes) in enumerate(TYPED_AHEAD):
+            with self.subTest(key=key):
+                if number > 0:
+                    self.program.kill()
+                    self.program.wait(10)
+                    self.start_program()
+                printed_before = len(self.printer.documents())
+                self.type_copies("3")
+                self.desk.key("Tab")
+                # The first answer as soon as its box has the keyboard, the second 2 ms later:
+                # faster than the second box shows.
+                box = self.desk.wait_for_window("Sales Tax", 10)
+                self.wait_for_keyboard_in(box, "the question 'Sales Tax'")
+                self.desk.tool(["xdotool", "key", "--delay", "2", key, key])
+                for title in ("Sales Tax", "Shipping"):
+                    self.desk.wait_until(
+                        title + " answered or waiting for the key again",
+                        lambda: (not self.desk.find_window(title)
+                                 or self.desk.focused_window() == self.desk.find_window(title)),
+                        10)
+                    if self.desk.find_window(title):
+                        self.desk.key(key)
+                        self.desk.wait_until(title + " answered",
+                                             lambda: not self.desk.find_window(title), 10)
+                self.expect_keyboard_back_in_order_window("the questions")
+                # A print that a typed-ahead Enter made would have come before this one, which
+                # alone carries the company typed now.
+                self.click_control("Company")
+                self.desk.type_text("Typed Ahead")
+                lines = self.print_order_form()
+                self.assertEqual(self.field_line(lines, "Company"), "CompanyTyped Ahead")
+                self.assertEqual(len(self.printer.documents()), printed_before + 1,
+                                 "a key typed ahead printed")
+                self.assertTrue(self.field_line(lines, "TOTAL").endswith(
+                    expected_total(3, yes, yes)), lines)
 
     def test_service_window_ok_by_enter_gives_the_keyboard_back(self):
         self.click_control("Command1")
