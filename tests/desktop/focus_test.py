@@ -67,14 +67,13 @@ CONTROLS = {
 }
 
 
-# Answers typed ahead: the key typed twice, 2 ms apart, once the first question has the keyboard,
-# and what it answers. A key that comes while a box is shown but the window manager has not yet
-# given it the keyboard goes nowhere (Qt drops keys of the window under a modal box), and the
-# buyer presses it again: so each case answers both with one key.
+# Answers typed ahead: the Tab that leaves the number of copies and an answer to each question,
+# 2 ms apart, faster than the first question shows; the letter that gives the same answer again
+# where a box waits for it (see the case); and the answer.
 TYPED_AHEAD = (
-    ("Return", True),
-    ("y", True),
-    ("n", False),
+    ("Return", "y", True),
+    ("y", "y", True),
+    ("n", "n", False),
 )
 
 
@@ -277,7 +276,7 @@ class FocusOnARealDesktop(unittest.TestCase):
         self.assertTrue(self.field_line(lines, "Quantity:").startswith("Quantity: 6 "), lines)
 
     def test_answers_typed_ahead_answer_the_questions_and_print_nothing(self):
-        for number, (key, yes) in enumerate(TYPED_AHEAD):
+        for number, (key, again, yes) in enumerate(TYPED_AHEAD):
             with self.subTest(key=key):
                 if number > 0:
                     self.program.kill()
@@ -285,22 +284,8 @@ class FocusOnARealDesktop(unittest.TestCase):
                     self.start_program()
                 printed_before = len(self.printer.documents())
                 self.type_copies("3")
-                self.desk.key("Tab")
-                # The first answer as soon as its box has the keyboard, the second 2 ms later:
-                # faster than the second box shows.
-                box = self.desk.wait_for_window("Sales Tax", 10)
-                self.wait_for_keyboard_in(box, "the question 'Sales Tax'")
-                self.desk.tool(["xdotool", "key", "--delay", "2", key, key])
-                for title in ("Sales Tax", "Shipping"):
-                    self.desk.wait_until(
-                        title + " answered or waiting for the key again",
-                        lambda: (not self.desk.find_window(title)
-                                 or self.desk.focused_window() == self.desk.find_window(title)),
-                        10)
-                    if self.desk.find_window(title):
-                        self.desk.key(key)
-                        self.desk.wait_until(title + " answered",
-                                             lambda: not self.desk.find_window(title), 10)
+                self.desk.tool(["xdotool", "key", "--delay", "2", "Tab", key, key])
+                self.answer_questions_left_waiting(again)
                 self.expect_keyboard_back_in_order_window("the questions")
                 # A print that a typed-ahead Enter made would have come before this one, which
                 # alone carries the company typed now.
@@ -312,6 +297,37 @@ class FocusOnARealDesktop(unittest.TestCase):
                                  "a key typed ahead printed")
                 self.assertTrue(self.field_line(lines, "TOTAL").endswith(
                     expected_total(3, yes, yes)), lines)
+
+    def answer_questions_left_waiting(self, again):
+        """A key that comes while a box is shown but does not have the keyboard yet goes nowhere
+        (Qt drops keys for the window under a modal box): a box that has the keyboard and still
+        waits is answered with the letter again, as the buyer would. A letter that comes after
+        its box has gone gives the next box the same answer, or goes to the option button after
+        the copies, where it does nothing. Done when neither box shows and the keyboard is in the
+        order window, after the second question was seen or, if it was never seen, still half a
+        second later (it may not have reached the screen yet)."""
+        seen = set()
+
+        def state():
+            focused = self.desk.focused_window()
+            for title in ("Sales Tax", "Shipping"):
+                box = self.desk.find_window(title)
+                if box is not None:
+                    seen.add(title)
+                    return title if focused == box else None
+            return "done" if focused == self.order else None
+        for _ in range(6):
+            now = self.desk.wait_until("a question with the keyboard, or both answered", state, 10)
+            if now == "done":
+                if "Shipping" in seen:
+                    return
+                time.sleep(0.5)
+                if state() == "done":
+                    return
+                continue
+            self.desk.key(again)
+            self.desk.wait_until(now + " answered", lambda: state() != now, 10)
+        self.fail("the questions still wait after the keys typed ahead and more")
 
     def test_service_window_ok_by_enter_gives_the_keyboard_back(self):
         self.click_control("Command1")
