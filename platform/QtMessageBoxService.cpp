@@ -31,6 +31,9 @@ MessageBoxResult QtMessageBoxService::Show(QWidget* parent, const QString& text,
     // exec() gives the keyboard back to the parent (ClassicMessageBox::setVisible). Qt 6.8, unlike
     // 6.4, ends exec() at every hide of a dialog, also the hide and show that bring a minimised
     // box back on Wayland (KeepWindowState): a box still shown is not answered yet.
+    // The keys typed before the box showed answer it, from within exec() once it is shown.
+    QMetaObject::invokeMethod(
+        &box, [this, &box] { keysTypedAhead_.HandTo(box); }, Qt::QueuedConnection);
     do {
         box.exec();
     } while (box.isVisible());
