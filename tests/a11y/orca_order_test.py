@@ -635,10 +635,11 @@ class HeardThroughOrca(unittest.TestCase):
         self.assert_little_output()
 
     def test_orca_key_commands_right_after_typing_type_nothing_on_a_busy_machine(self):
-        # Five letters at 12 ms a key, then an Orca key held with T, Orca's "what time is it",
-        # 20 times for each Orca key: Orca takes the Orca key itself, and its command's letter
-        # must not reach the company box however late Orca answers it. No T among the letters:
-        # Orca takes a T and Orca+T right after it for the command pressed twice.
+        # Five letters at 12 ms a key, then an Orca key held with N (Orca 43 has no command on
+        # it and hands it on) and with T, Orca's "what time is it", 20 times for each Orca key:
+        # Orca takes the Orca key itself, and the letters pressed with it must not reach the
+        # company box however late Orca answers them. No T among the letters: Orca takes a T
+        # and Orca+T right after it for the command pressed twice.
         letters = "abcdefghijklmnopqrsu"
         typed = ""
         with zd.PrintServer() as self.printer:
@@ -650,7 +651,7 @@ class HeardThroughOrca(unittest.TestCase):
                         burst = (letters * 2)[time:time + 5]
                         typed += burst
                         asked = self.orca.mark()
-                        self.desk.key(*burst, orca_key + "+t")
+                        self.desk.key(*burst, orca_key + "+n", orca_key + "+t")
                         self.orca.wait_for_time("%s+T after %r" % (orca_key, burst), asked)
                 asked = self.orca.mark()
                 self.desk.key("Tab")
