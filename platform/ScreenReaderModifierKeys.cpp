@@ -20,6 +20,10 @@ constexpr xcb_keysym_t kModifierKeysyms[] = {0xff63, 0xff9e, 0xffe5};
 // highest bit means nothing to the server, to xkbcommon or to Qt.
 constexpr std::uint16_t kHeldMark = 0x8000;
 
+// Elsewhere a key's native modifiers are not its X state: on Wayland they are xkbcommon's, where
+// that bit may be a modifier of the keymap.
+bool watching = false;
+
 }  // namespace
 
 void ScreenReaderModifierKeys::Watch() {
@@ -27,13 +31,14 @@ void ScreenReaderModifierKeys::Watch() {
         return;
     }
     static ScreenReaderModifierKeys watch;
+    watching = true;
     watch.ReadModifierKeycodes();
     watch.ReadHeldKeys();
     QCoreApplication::instance()->installNativeEventFilter(&watch);
 }
 
 bool ScreenReaderModifierKeys::PressedWithOne(const QKeyEvent& key) {
-    return (key.nativeModifiers() & kHeldMark) != 0;
+    return watching && (key.nativeModifiers() & kHeldMark) != 0;
 }
 
 void ScreenReaderModifierKeys::ReadModifierKeycodes() {
