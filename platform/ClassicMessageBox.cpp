@@ -1,5 +1,6 @@
 #include "platform/ClassicMessageBox.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QKeyEvent>
 
@@ -35,7 +36,27 @@ void ClassicMessageBox::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    if (answersOnlyByButton_ && ClickButtonOfAccessKey(*event)) {
+        event->accept();
+        return;
+    }
     QMessageBox::keyPressEvent(event);
+}
+
+// Qt answers a button's access key with an animated click, which ends the box a tenth of a
+// second later: a key typed meanwhile would go to this box, not to the next question.
+bool ClassicMessageBox::ClickButtonOfAccessKey(const QKeyEvent& event) {
+    if ((event.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) != 0) {
+        return false;
+    }
+    for (QAbstractButton* button : buttons()) {
+        const QKeySequence accessKey = button->shortcut();
+        if (!accessKey.isEmpty() && accessKey[0].key() == event.key()) {
+            button->click();
+            return true;
+        }
+    }
+    return false;
 }
 
 void ClassicMessageBox::closeEvent(QCloseEvent* event) {

@@ -23,6 +23,8 @@ class ClassicMessageBox final : public QMessageBox {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    bool ClickButtonOfAccessKey(const QKeyEvent& event);
+
     bool answersOnlyByButton_;
 };
 

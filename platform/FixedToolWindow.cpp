@@ -10,7 +10,11 @@ namespace {
 
 // Puts the client area back at its place before every show. Qt asks a manager for the place it
 // last knew, with static gravity; some managers (Mutter, GNOME Shell) report the frame's top
-// there, and the window would climb by a title bar at each show.
+// there, and the window would climb by a title bar at each show. Qt's idea of the place may
+// lag behind the window's: awesome moves a window it maximises after it says so, and the
+// window, shown anew to undo that, would stay where awesome put it. So the place is written
+// even where Qt thinks the window is there already, through a pixel beside it, as Qt writes
+// only a place that differs from the one it knows.
 class PlaceKeeper final : public QObject {
   public:
     PlaceKeeper(QWidget& window, const QRect& clientArea)
@@ -19,8 +23,10 @@ class PlaceKeeper final : public QObject {
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &window_ && event->type() == QEvent::Show && !event->spontaneous() &&
-            window_.geometry() != clientArea_) {
+        if (watched == &window_ && event->type() == QEvent::Show && !event->spontaneous()) {
+            if (window_.geometry() == clientArea_) {
+                window_.setGeometry(clientArea_.translated(1, 0));
+            }
             window_.setGeometry(clientArea_);
         }
         return false;

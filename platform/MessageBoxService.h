@@ -22,6 +22,10 @@ class MessageBoxService {
     virtual ~MessageBoxService() = default;
     virtual MessageBoxResult Show(QWidget* parent, const QString& text, const QString& title,
                                   MessageBoxKind kind) = 0;
+    // Keys typed from now on until DropKeysTypedAhead() go to the boxes shown meanwhile, in the
+    // order typed, and never to the windows under them; those left over are dropped.
+    virtual void HoldKeysForTheBoxes() {}
+    virtual void DropKeysTypedAhead() {}
 };
 
 }  // namespace zentrova::platform

@@ -4,6 +4,7 @@
 
 #include "platform/ClassicMessageBox.h"
 #include "platform/MessageBoxStyle.h"
+#include "platform/QuestionWithinReach.h"
 #include "platform/WindowManagerHints.h"
 #include "platform/WindowStateGuard.h"
 
@@ -24,11 +25,15 @@ MessageBoxResult QtMessageBoxService::Show(QWidget* parent, const QString& text,
     // window under it taking no input.
     AskWindowManagerFor(box, TitleBar::Dialog, /*taskBarButton=*/false);
     KeepWindowState(box, WhenMinimised::ComeBack);
+    KeepWithinReach(box);
     // Modal throughout, so that exec() leaves the modality as it found it between its rounds.
     box.setWindowModality(Qt::ApplicationModal);
     // exec() gives the keyboard back to the parent (ClassicMessageBox::setVisible). Qt 6.8, unlike
     // 6.4, ends exec() at every hide of a dialog, also the hide and show that bring a minimised
     // box back on Wayland (KeepWindowState): a box still shown is not answered yet.
+    // The keys typed before the box showed answer it, from within exec() once it is shown.
+    QMetaObject::invokeMethod(
+        &box, [this, &box] { keysTypedAhead_.HandTo(box); }, Qt::QueuedConnection);
     do {
         box.exec();
     } while (box.isVisible());

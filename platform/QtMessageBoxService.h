@@ -5,6 +5,7 @@
 #include <map>
 #include <tuple>
 
+#include "platform/KeysTypedAhead.h"
 #include "platform/MessageBoxService.h"
 
 namespace zentrova::platform {
@@ -27,11 +28,14 @@ class QtMessageBoxService final : public MessageBoxService {
 
     MessageBoxResult Show(QWidget* parent, const QString& text, const QString& title,
                           MessageBoxKind kind) override;
+    void HoldKeysForTheBoxes() override { keysTypedAhead_.Hold(); }
+    void DropKeysTypedAhead() override { keysTypedAhead_.Drop(); }
 
   private:
     using BoxKey = std::tuple<QWidget*, QString, MessageBoxKind>;
     // A box the window owns goes with the window; the pointer then reads null.
     std::map<BoxKey, QPointer<ClassicMessageBox>> closed_;
+    KeysTypedAhead keysTypedAhead_;
 };
 
 }  // namespace zentrova::platform

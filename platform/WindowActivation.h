@@ -21,4 +21,21 @@ bool HasKeyboard(const QWidget& window);
 // Whether any shown window of the program has the keyboard now (on X11, as the server says).
 bool ProgramHasKeyboard();
 
+// Whether the X11 window manager counts no window of another program as active now (EWMH
+// _NET_ACTIVE_WINDOW is None or a window of this program). Muffin and Marco give the keyboard
+// to no window when they minimise the one that had it, and Muffin says so only later: the
+// keyboard is then no other program's, and the program may take it back. False where no
+// manager says.
+bool NoOtherProgramIsActive();
+
+// Whether the window is on the screen as the X server says now (viewable: it and the frame the
+// manager put it in are mapped). Qt is not told when a manager unmaps only the frame (i3's
+// scratchpad). True where there is no X connection.
+bool IsViewable(const QWidget& window);
+
+// Asks the X11 window manager to show the window of the program and give it the keyboard, as a
+// pager does (EWMH _NET_ACTIVE_WINDOW), minimised or not: Qt asks only for a mapped window, and
+// Muffin leaves a minimised window so when the window is mapped again. Elsewhere nothing.
+void AskManagerToActivate(const QWidget& window);
+
 }  // namespace zentrova::platform

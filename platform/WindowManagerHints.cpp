@@ -124,8 +124,15 @@ bool SwitcherSkipsWindowsWithoutButton(const std::string& manager) {
     return manager == "GNOME Shell" || manager == "Mutter";
 }
 
+// Marco (MATE) and Muffin (Cinnamon), like Mutter, keep a utility window out of the task bar
+// and pager whatever it asks, also while it is minimised, when it then could not be got back.
+bool KeepsUtilityWindowsOffTaskBar(const std::string& manager) {
+    return manager == "Metacity (Marco)" || manager == "Mutter (Muffin)";
+}
+
 // The window types in order of preference: a manager takes the first one it knows. A fixed
-// tool window is a utility window, but a normal one where the switcher would leave it out.
+// tool window is a utility window, but a normal one where the switcher would leave it out or
+// where the manager would never give it a task-bar button.
 // Openbox offers minimise and maximise to every utility window and dialog whatever the Motif
 // functions say, and a minimised window without a task-bar button would be lost; a toolbar it
 // frames the same way, without those two. KWin ignores the Motif functions and offers minimise
@@ -142,7 +149,8 @@ std::vector<std::string_view> WindowTypes(TitleBar titleBar, const std::string& 
         }
         types.push_back("_NET_WM_WINDOW_TYPE_DIALOG");
     } else {
-        if (!SwitcherSkipsWindowsWithoutButton(manager)) {
+        if (!SwitcherSkipsWindowsWithoutButton(manager) &&
+            !KeepsUtilityWindowsOffTaskBar(manager)) {
             types.push_back("_NET_WM_WINDOW_TYPE_UTILITY");
         }
         types.push_back("_NET_WM_WINDOW_TYPE_NORMAL");
@@ -189,11 +197,16 @@ bool WriteHints(QWidget& widget, TitleBar titleBar, bool taskBarButton) {
     window.Replace(window.Atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, types);
 
     // A client asks for a state by writing it on its window before mapping it; Qt keeps the
-    // states it does not set itself when it adds its own at the show.
+    // states it does not set itself when it adds its own at the show. The states the window is
+    // never kept in go: a manager that leaves them on a window it has let go (awesome) would
+    // take them as asked when the window is shown again.
     const xcb_atom_t state = window.Atom("_NET_WM_STATE");
     const xcb_atom_t skipTaskBar = window.Atom("_NET_WM_STATE_SKIP_TASKBAR");
     std::vector<std::uint32_t> states = window.Values(state, XCB_ATOM_ATOM);
-    std::erase(states, skipTaskBar);
+    for (const char* never : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_MAXIMIZED_VERT",
+                              "_NET_WM_STATE_MAXIMIZED_HORZ", "_NET_WM_STATE_FULLSCREEN"}) {
+        std::erase(states, window.Atom(never));
+    }
     const bool skips = SkipsTaskBar(taskBarButton, manager);
     if (skips) {
         states.push_back(skipTaskBar);
@@ -245,6 +258,11 @@ class HintKeeper final : public QObject {
 
 void AskWindowManagerFor(QWidget& window, TitleBar titleBar, bool taskBarButton) {
     new HintKeeper(window, titleBar, taskBarButton);
+}
+
+bool ManagerKeepsItsOwnMaximise(QWidget& window) {
+    const std::optional<X11Window> found = X11WindowOf(window);
+    return found && found->ManagerName() == "awesome";
 }
 
 }  // namespace zentrova::platform

@@ -24,4 +24,9 @@ enum class TitleBar : std::uint8_t {
 // does nothing.
 void AskWindowManagerFor(QWidget& window, TitleBar titleBar, bool taskBarButton);
 
+// Whether the X11 window manager keeps a window that it maximised itself maximised whatever
+// the window asks: awesome's maximise is a state of its own, shown as the EWMH states, which
+// it never drops at a request to remove them. False elsewhere.
+bool ManagerKeepsItsOwnMaximise(QWidget& window);
+
 }  // namespace zentrova::platform

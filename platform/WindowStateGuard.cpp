@@ -6,32 +6,14 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "platform/ManagersOwnMaximise.h"
+#include "platform/OutOfSightBoxKeys.h"
 #include "platform/WindowActivation.h"
 
 namespace zentrova::platform {
 namespace {
 
 constexpr Qt::WindowStates kNeverKept = Qt::WindowMaximized | Qt::WindowFullScreen;
-
-// Shows a minimised window again. On X11 Qt maps it again when it leaves the minimised state.
-// A Wayland compositor cannot be told that a window is back: the window is hidden and shown,
-// a new surface that the compositor maps. Through QWidget, below QDialog, whose hiding would
-// answer a modal box (Qt 6.8 ends the box's exec() all the same: QtMessageBoxService runs it
-// again while the box is shown). It takes the keyboard only from the program itself, never
-// from another program that the manager gave it to meanwhile.
-void BringBack(QWidget& window) {
-    const bool programHadKeyboard = ProgramHasKeyboard();
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-        window.QWidget::setVisible(false);
-        window.QWidget::setVisible(true);
-    } else {
-        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
-    }
-    window.raise();
-    if (programHadKeyboard) {
-        window.activateWindow();
-    }
-}
 
 // Watches the platform window: its state changes both when the manager changes it (X11) and
 // when the toolkit's own title bar asks the compositor (Wayland), where the widget hears
@@ -70,6 +52,9 @@ class StateGuard final : public QObject {
         if (state & kNeverKept) {
             window_.setWindowState(state & ~kNeverKept);
         }
+        if (state & Qt::WindowMaximized) {
+            UndoManagersOwnMaximise(window_);
+        }
         if (!minimised_ || !window_.isVisible()) {
             return;
         }
@@ -92,8 +77,33 @@ class StateGuard final : public QObject {
 
 }  // namespace
 
+// Shows a minimised window again. On X11 Qt maps it again when it leaves the minimised state.
+// A Wayland compositor cannot be told that a window is back: the window is hidden and shown,
+// a new surface that the compositor maps. Through QWidget, below QDialog, whose hiding would
+// answer a modal box (Qt 6.8 ends the box's exec() all the same: QtMessageBoxService runs it
+// again while the box is shown). It takes the keyboard only from the program itself, or from
+// no window, never from another program that the manager gave it to meanwhile; on X11 it asks
+// the manager as a pager does, since Qt asks only once the window is mapped again.
+void BringBack(QWidget& window) {
+    const bool programHadKeyboard = ProgramHasKeyboard() || NoOtherProgramIsActive();
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        window.QWidget::setVisible(false);
+        window.QWidget::setVisible(true);
+    } else {
+        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    }
+    window.raise();
+    if (programHadKeyboard) {
+        window.activateWindow();
+        AskManagerToActivate(window);
+    }
+}
+
 void KeepWindowState(QWidget& window, WhenMinimised whenMinimised) {
     new StateGuard(window, whenMinimised);
+    if (whenMinimised == WhenMinimised::ComeBack) {
+        KeepKeysFromBoxOutOfSight(window);
+    }
 }
 
 }  // namespace zentrova::platform

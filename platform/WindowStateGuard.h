@@ -19,4 +19,8 @@ enum class WhenMinimised : std::uint8_t {
 // is put back at once, whatever the manager offered, and a minimised one does as asked.
 void KeepWindowState(QWidget& window, WhenMinimised whenMinimised);
 
+// Shows a window that went out of sight again in front, with the keyboard where the program had
+// it.
+void BringBack(QWidget& window);
+
 }  // namespace zentrova::platform

@@ -53,6 +53,14 @@ ZENTROVA_PACKAGES=(
     # The window managers of GNOME and KDE, and IceWM, for tests/desktop (GNOME Shell brings
     # gdbus too): 263 packages beside the rest, about 540 MB installed, 156 MB downloaded.
     icewm mutter gnome-shell kwin-x11 kwin-style-breeze ${ZENTROVA_KWIN_SHORTCUTS}
+    # Wayland compositors of desktops, for the question that a compositor hides: sway with its
+    # virtual keyboard (wtype), and KWin's.
+    sway wtype kwin-wayland
+    # The managers of MATE and Cinnamon and two tiling ones: about 33 packages beside the rest,
+    # 34 MB installed, 7 MB downloaded. marco and muffin stop without the settings of their
+    # desktop's settings daemon (the mouse's, the touchscreen's), which their packages do not
+    # bring.
+    marco mate-settings-daemon-common muffin cinnamon-settings-daemon awesome i3-wm
 )
 
 zentrova_missing_packages() {
@@ -109,33 +117,30 @@ zentrova_install_packages() {
     apt-get install -y -q --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# Configures $1 with the extra CMake arguments that follow. Compiles go through ccache where it
-# is installed, with paths taken relative to the checkout: the second configuration of tools/test
-# differs from the normal build only in its generated header of build texts, so nearly all of it
-# comes from the cache, which on a two-core CI machine saves a whole build.
+# Configures the preset $1 of CMakePresets.json, where every configuration is written, in its own
+# build folder or in the folder $2. Compiles go through ccache where it is installed, with paths
+# taken relative to the checkout: the preset "texts" differs from the normal build only in its
+# generated header of build texts, so nearly all of it comes from the cache, which on a two-core
+# CI machine saves a whole build.
 zentrova_configure() {
-    local build_dir=$1
-    shift
-    local launcher=()
+    local preset=$1 build_dir=${2:-}
+    local options=()
+    if [ -n "$build_dir" ]; then
+        options=(-B "$build_dir")
+    fi
     if command -v ccache >/dev/null; then
-        launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+        options+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
     fi
     export CCACHE_BASEDIR=$ZENTROVA_ROOT CCACHE_NOHASHDIR=true
-    cmake -S "$ZENTROVA_ROOT" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        "${launcher[@]}" "$@" >/dev/null
+    cmake -S "$ZENTROVA_ROOT" --preset "$preset" "${options[@]}" >/dev/null
 }
 
-# Configures and builds into $1 with the extra CMake arguments that follow.
+# Configures and builds the preset $1, in its own build folder or in the folder $2.
 zentrova_build() {
-    zentrova_configure "$@" && cmake --build "$1" --parallel "$(nproc)"
-}
-
-# Runs the command that follows with the sanitizers' options for a build with ZENTROVA_SANITIZE=ON
-# (as the preset "sanitize" sets them): leaks reported but those of tests/sanitizer/lsan.supp, the
-# first error ends the test. A value the caller has set stays.
-zentrova_with_sanitizer_options() {
-    local -x ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
-    local -x UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-    local -x LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$ZENTROVA_ROOT/tests/sanitizer/lsan.supp:print_suppressions=0}
-    "$@"
+    zentrova_configure "$@" || return
+    if [ -n "${2:-}" ]; then
+        cmake --build "$2" --parallel "$(nproc)"
+    else
+        (cd "$ZENTROVA_ROOT" && cmake --build --preset "$1" --parallel "$(nproc)")
+    fi
 }

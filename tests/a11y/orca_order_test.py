@@ -418,6 +418,10 @@ class HeardThroughOrca(unittest.TestCase):
         self.desk = zd.Desktop("openbox", xterm=False, accessibility=True,
                                log_path=os.path.abspath(self.log + ".desktop"))
         self.addCleanup(self.desk.__exit__, None, None, None)
+        # A key is let go only once its words are heard (key_heard), without repeating meanwhile.
+        from Xlib import X
+        self.desk.reader.x.change_keyboard_control(auto_repeat_mode=X.AutoRepeatModeOff)
+        self.desk.reader.x.sync()
         self.orca = Orca(self.desk)
         self.addCleanup(self.orca.stop)
         self.addCleanup(self.orca.keep_log, self.log)
@@ -461,14 +465,34 @@ class HeardThroughOrca(unittest.TestCase):
         subprocess.run(["cups" + verb, "Desktop"], check=True,
                        env=dict(os.environ, CUPS_SERVER=self.printer.socket))
 
-    def do(self, action):
+    def key_heard(self, what, keys, mark, words):
+        """The keys pressed, the last one held until its words are heard (since mark). Orca 43
+        takes the window that is active when a key event reaches it for the one it has already
+        presented: a key let go at once, as xdotool does, reached it under load after the box
+        that its press opened had become active and before Orca had presented it, and the box
+        was never spoken. A buyer's key comes up a tenth of a second later; holding it until the
+        words are heard makes that order sure. Space acts on its release and is let go at once."""
+        if keys[-1] == "space":
+            self.desk.key(*keys)
+            return self.orca.wait_for(what, mark, words)
+        if keys[:-1]:
+            self.desk.key(*keys[:-1])
+        self.desk.tool(["xdotool", "keydown", keys[-1]])
+        try:
+            return self.orca.wait_for(what, mark, words)
+        finally:
+            self.desk.tool(["xdotool", "keyup", keys[-1]])
+
+    def do(self, what, action, mark, words):
         if action and action[0] in ("reject", "accept"):
             self.set_queue(action[0])
             action = action[1:]
         if action and action[0] == "key":
-            self.desk.key(*action[1:])
-        elif action and action[0] == "type":
+            self.key_heard(what, action[1:], mark, words)
+            return
+        if action and action[0] == "type":
             self.desk.type_text(action[1])
+        self.orca.wait_for(what, mark, words)
 
     def run_steps(self, steps, mark):
         """Each step's action, then what must be heard before the next; the first step's
@@ -476,8 +500,7 @@ class HeardThroughOrca(unittest.TestCase):
         for what, action, words in steps:
             if action:
                 mark = self.orca.mark()
-                self.do(action)
-            self.orca.wait_for(what, mark, words)
+            self.do(what, action, mark, words)
 
     def reach_the_amounts(self, mark):
         """The shortest way to the amounts: Tab to the number of copies, the copies, Yes and
@@ -545,10 +568,9 @@ class HeardThroughOrca(unittest.TestCase):
         self.desk.key("shift+Tab", "shift+Tab")
         self.orca.wait_for("the service button", mark, [button("Credit Card Info!")])
         mark = self.orca.mark()
-        self.desk.key("Return")
         # The window, then the focus in its text and the text's first line.
-        self.orca.wait_for("the service window", mark,
-                           ["Palvarin frame.", INFORMATION_TEXT, "Profile"])
+        self.key_heard("the service window", ["Return"], mark,
+                       ["Palvarin frame.", INFORMATION_TEXT, "Profile"])
         review = self.flat_review()
         place = 0
         for text in SERVICE_TEXTS:
@@ -666,12 +688,10 @@ class HeardThroughOrca(unittest.TestCase):
         mark = self.start_program(nowhere)
         self.orca.wait_for("the program starts", mark, ORDER[0][2])
         mark = self.orca.mark()
-        self.desk.key("Return")
-        self.orca.wait_for("the failure box", mark,
-                           ["alert Unable To Print, Please Check Your Printer.",
-                            "cannot be reached", button("OK")])
-        self.desk.key("Return")
-        self.orca.wait_for("the order window again", mark, [WINDOW_AGAIN, "Company"])
+        self.key_heard("the failure box", ["Return"], mark,
+                       ["alert Unable To Print, Please Check Your Printer.",
+                        "cannot be reached", button("OK")])
+        self.key_heard("the order window again", ["Return"], mark, [WINDOW_AGAIN, "Company"])
         # Where am I (keypad Enter) answers after anything the print left to say: a thanks
         # would come before its answer.
         asked = self.orca.mark()

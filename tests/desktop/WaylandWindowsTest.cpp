@@ -1,5 +1,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -36,6 +38,7 @@ class WaylandWindowsTest : public QObject {
     void everyMessageBoxAppears_data();
     void everyMessageBoxAppears();
     void aMinimisedQuestionComesBack();
+    void aQuestionTheCompositorHidesComesBack();
 };
 
 void WaylandWindowsTest::initTestCase() {
@@ -157,4 +160,81 @@ void WaylandWindowsTest::aMinimisedQuestionComesBack() {
     QVERIFY(visibility != nullptr);
     QCOMPARE(visibility->count(), 3);  // hidden, shown again, hidden once answered
     QVERIFY(exposedAgain);
+}
+
+namespace {
+
+// A shell command of the compositor that wayland_compositor_test.py starts, from the
+// environment; the program's event loop waits for it, so that everything the compositor does
+// meanwhile reaches the program at once when it has run.
+void RunCompositorCommand(const char* variable, const QString& argument = QString()) {
+    const QString command = qEnvironmentVariable(variable);
+    QVERIFY2(!command.isEmpty(), variable);
+    QCOMPARE(QProcess::execute(QStringLiteral("/bin/sh"),
+                               {QStringLiteral("-c"), command + QLatin1Char(' ') + argument}),
+             0);
+}
+
+bool HasKeyboard(QDialog& box) {
+    return QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == box.windowHandle(); },
+                           10000);
+}
+
+}  // namespace
+
+// Under a compositor of its own (ZENTROVA_HIDE_FOCUSED and ZENTROVA_PRESS_KEY name its
+// commands): the compositor minimises the question, or moves it to its scratchpad, and tells
+// the program nothing; the keyboard goes to the order window, and the buyer presses Return
+// there. The question comes back with the keyboard, unanswered; a close request of the
+// compositor to the order window (ZENTROVA_CLOSE_ORDER_WINDOW, where it has one) closes
+// nothing; the next Return answers the question.
+void WaylandWindowsTest::aQuestionTheCompositorHidesComesBack() {
+    if (!qEnvironmentVariableIsSet("ZENTROVA_HIDE_FOCUSED")) {
+        // weston hides no window on a command; wayland_compositor_test.py runs this one alone
+        // and fails where it does not pass.
+        QSKIP("no compositor command to hide a window");
+    }
+    SystemServices services;
+    OrderProgram program(FreeEdition(), services.messageBoxes, services.clock, services.printer);
+    QSignalSpy ended(&program, &OrderProgram::ended);
+    program.Start();
+    QVERIFY(QTest::qWaitForWindowExposed(&program.Window(), 10000));
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() != nullptr, 10000);
+    std::vector<bool> keyboard;  // each time a box was shown, it got the keyboard
+    {
+        ExpectedDialog expected(
+            [&](QDialog& box) {
+                keyboard.push_back(HasKeyboard(box));
+                if (keyboard.size() == 1) {
+                    RunCompositorCommand("ZENTROVA_HIDE_FOCUSED");
+                    RunCompositorCommand("ZENTROVA_PRESS_KEY", QStringLiteral("Return"));
+                    // A box left out of sight is answered here, so that the test fails at once.
+                    if (!QTest::qWaitFor([&] { return keyboard.size() > 1; }, 10000)) {
+                        box.done(QMessageBox::No);
+                    }
+                    return;
+                }
+                if (keyboard.size() == 2 &&
+                    qEnvironmentVariableIsSet("ZENTROVA_CLOSE_ORDER_WINDOW")) {
+                    RunCompositorCommand("ZENTROVA_CLOSE_ORDER_WINDOW");
+                }
+                RunCompositorCommand("ZENTROVA_PRESS_KEY", QStringLiteral("Return"));
+            },
+            3);
+        QVERIFY(TabTo(QStringLiteral("Text1")));
+        Type(QStringLiteral("3"));
+        Press(Qt::Key_Tab);
+        QTRY_COMPARE_WITH_TIMEOUT(expected.Appeared(), 3, 20000);
+        QStringList seen;
+        for (const ExpectedDialog::Seen& dialog : expected.Dialogs()) {
+            seen << dialog.title;
+        }
+        QCOMPARE(seen, (QStringList{texts::kNewYorkTitle, texts::kNewYorkTitle,
+                                    texts::kSourceCodeTitle}));
+    }
+    QCOMPARE(keyboard, std::vector<bool>(3, true));
+    // On the screen again where the compositor minimised it with the question (KWin 6 does, and
+    // tells it through Qt 6.8 as no longer exposed).
+    QTRY_VERIFY_WITH_TIMEOUT(program.Window().windowHandle()->isExposed(), 10000);
+    QCOMPARE(ended.count(), 0);
 }

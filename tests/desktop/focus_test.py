@@ -67,6 +67,16 @@ CONTROLS = {
 }
 
 
+# Answers typed ahead: the Tab that leaves the number of copies and an answer to each question,
+# 2 ms apart, faster than the first question shows; the letter that gives the same answer again
+# where a box waits for it (see the case); and the answer.
+TYPED_AHEAD = (
+    ("Return", "y", True),
+    ("y", "y", True),
+    ("n", "n", False),
+)
+
+
 class FocusOnARealDesktop(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -79,6 +89,9 @@ class FocusOnARealDesktop(unittest.TestCase):
     def setUp(self):
         self.desk = desktop.Desktop(WM)
         self.addCleanup(self.desk.__exit__, None, None, None)
+        self.start_program()
+
+    def start_program(self):
         self.program = self.desk.start([PROGRAM], env=self.printer.environment())
         self.order = self.desk.wait_for_window("Order Form")
         self.wait_for_keyboard_in(self.order, "the order window at start")
@@ -261,6 +274,60 @@ class FocusOnARealDesktop(unittest.TestCase):
             self.desk.type_text(copies)
         lines = self.print_order_form()  # Enter presses Print, the focus stays in Text1
         self.assertTrue(self.field_line(lines, "Quantity:").startswith("Quantity: 6 "), lines)
+
+    def test_answers_typed_ahead_answer_the_questions_and_print_nothing(self):
+        for number, (key, again, yes) in enumerate(TYPED_AHEAD):
+            with self.subTest(key=key):
+                if number > 0:
+                    self.program.kill()
+                    self.program.wait(10)
+                    self.start_program()
+                printed_before = len(self.printer.documents())
+                self.type_copies("3")
+                self.desk.tool(["xdotool", "key", "--delay", "2", "Tab", key, key])
+                self.answer_questions_left_waiting(again)
+                self.expect_keyboard_back_in_order_window("the questions")
+                # A print that a typed-ahead Enter made would have come before this one, which
+                # alone carries the company typed now.
+                self.click_control("Company")
+                self.desk.type_text("Typed Ahead")
+                lines = self.print_order_form()
+                self.assertEqual(self.field_line(lines, "Company"), "CompanyTyped Ahead")
+                self.assertEqual(len(self.printer.documents()), printed_before + 1,
+                                 "a key typed ahead printed")
+                self.assertTrue(self.field_line(lines, "TOTAL").endswith(
+                    expected_total(3, yes, yes)), lines)
+
+    def answer_questions_left_waiting(self, again):
+        """A key that comes while a box is shown but does not have the keyboard yet goes nowhere
+        (Qt drops keys for the window under a modal box): a box that has the keyboard and still
+        waits is answered with the letter again, as the buyer would. A letter that comes after
+        its box has gone gives the next box the same answer, or goes to the option button after
+        the copies, where it does nothing. Done when neither box shows and the keyboard is in the
+        order window, after the second question was seen or, if it was never seen, still half a
+        second later (it may not have reached the screen yet)."""
+        seen = set()
+
+        def state():
+            focused = self.desk.focused_window()
+            for title in ("Sales Tax", "Shipping"):
+                box = self.desk.find_window(title)
+                if box is not None:
+                    seen.add(title)
+                    return title if focused == box else None
+            return "done" if focused == self.order else None
+        for _ in range(6):
+            now = self.desk.wait_until("a question with the keyboard, or both answered", state, 10)
+            if now == "done":
+                if "Shipping" in seen:
+                    return
+                time.sleep(0.5)
+                if state() == "done":
+                    return
+                continue
+            self.desk.key(again)
+            self.desk.wait_until(now + " answered", lambda: state() != now, 10)
+        self.fail("the questions still wait after the keys typed ahead and more")
 
     def test_service_window_ok_by_enter_gives_the_keyboard_back(self):
         self.click_control("Command1")

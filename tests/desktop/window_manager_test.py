@@ -3,7 +3,7 @@
 
     window_manager_test.py PROGRAM MANAGER [unittest arguments]
         MANAGER: a row of BEHAVIOUR (openbox, fluxbox, xfwm4, icewm, mutter, gnome-shell,
-        kwin_x11) or none
+        kwin_x11, marco, muffin, awesome, i3) or none
 
 Each test starts its own X server and manager (tests/support/zentrova_desktop) and reads what the manager made of
 the program's windows: the actions it offers (_NET_WM_ALLOWED_ACTIONS, which a manager sets
@@ -37,28 +37,62 @@ NEVER_OFFERED = {"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
                  "_NET_WM_ACTION_FULLSCREEN"}
 
 # What each manager does with the program's windows whatever they ask, as measured on Debian 12
-# and Debian 13 (the README shows the same table); a value by release where they differ:
+# and Debian 13; a value by release where they differ. The README's table is made from this one
+# (managers_table_test.py checks that they agree):
+#   name          the manager as the README names it
 #   place         the order window's client area on the screen; "fit": moved down until its
 #                 title bar fits on the screen (xfwm4's 29 pixels), the frame's top at 0.
 #                 (Debian 13: the title bar of Mutter 48 and GNOME Shell 48 is 39 pixels
-#                 high, not 37; KWin 6.3's 36, in a 1-pixel border, not 37 without one)
+#                 high, not 37; KWin 6.3's 36, in a 1-pixel border, not 37 without one. GNOME
+#                 Shell puts it below its top bar. Muffin places the frame, not the client
+#                 area, where the window asks)
 #   offers        actions of NEVER_OFFERED that the manager offers all the same
 #   close_to_all  offers closing to every window (Openbox draws its close box too, xfwm4 none)
 #   alt_f4        its Alt+F4 closes the order window as "&Cancel" does
 #   switcher_only no task bar, and a switcher that leaves out windows without a task-bar
 #                 button: the windows keep their button there
-Manager = collections.namedtuple("Manager", "place offers close_to_all alt_f4 switcher_only")
+#   framed_by     the property the manager sets once it has taken a window in: what it offers
+#                 (_NET_WM_ALLOWED_ACTIONS), or where it says nothing of that (awesome, i3),
+#                 its frame's width or only the ICCCM state
+#   maximise_key  its own key that maximises the window whatever it asks, or None
+#   close_key     its own key that closes the window it counts as active
+#   service_place the service window's client area on the screen: where the program puts
+#                 it, but under awesome, which places every new window clear of the others,
+#                 and i3, which places the frame there
+#   sync_state    a state that the manager grants to the xterm at once, and so shows that it
+#                 has taken the requests sent before: to stay above others, or on every
+#                 workspace on i3, which has no such state, and on Muffin, which gives the
+#                 keyboard to the topmost window when it minimises a question (the xterm, once
+#                 it stays above), where the program then leaves it
+Manager = collections.namedtuple(
+    "Manager", "name place offers close_to_all alt_f4 switcher_only framed_by maximise_key "
+    "close_key service_place sync_state",
+    defaults=("_NET_WM_ALLOWED_ACTIONS", None, ("alt", "F4"), (108, 129), "above"))
+SAYS_OFFERS = "_NET_WM_ALLOWED_ACTIONS"
 BEHAVIOUR = {
-    "openbox": Manager((29, 24), set(), True, True, False),
-    "fluxbox": Manager((29, 24), set(), False, True, False),
-    "xfwm4": Manager("fit", {"_NET_WM_ACTION_FULLSCREEN"}, True, True, False),
-    "icewm": Manager((29, 24), {"_NET_WM_ACTION_FULLSCREEN"}, False, False, False),
-    "mutter": Manager({"bookworm": (29, 37), "trixie": (29, 39)}, set(), False, False, True),
-    "gnome-shell": Manager({"bookworm": (29, 69), "trixie": (29, 71)}, set(), False, False,
-                           True),
-    "kwin_x11": Manager({"bookworm": (29, 37), "trixie": (29, 36)}, set(), False, False, False),
-    None: Manager((29, 24), set(), False, False, False),
+    "openbox": Manager("Openbox", (29, 24), set(), True, True, False),
+    "fluxbox": Manager("Fluxbox", (29, 24), set(), False, True, False),
+    "xfwm4": Manager("xfwm4", "fit", {"_NET_WM_ACTION_FULLSCREEN"}, True, True, False),
+    "icewm": Manager("IceWM", (29, 24), {"_NET_WM_ACTION_FULLSCREEN"}, False, False, False),
+    "mutter": Manager("Mutter", {"bookworm": (29, 37), "trixie": (29, 39)}, set(), False, False,
+                      True),
+    "gnome-shell": Manager("GNOME Shell", {"bookworm": (29, 69), "trixie": (29, 71)}, set(),
+                           False, False, True),
+    "kwin_x11": Manager("KWin (X11)", {"bookworm": (29, 37), "trixie": (29, 36)}, set(), False,
+                        False, False),
+    "marco": Manager("Marco (MATE)", (29, 24), set(), False, False, False),
+    "muffin": Manager("Muffin (Cinnamon)", (29, 37), set(), False, False, False,
+                      sync_state="sticky"),
+    "awesome": Manager("awesome", (29, 24), set(), False, False, False,
+                       framed_by="_NET_FRAME_EXTENTS", maximise_key=("super", "m"),
+                       close_key=("super+shift", "c"), service_place=(1, 446)),
+    "i3": Manager("i3", (31, 42), set(), False, False, False, framed_by="WM_STATE",
+                  close_key=("alt+shift", "q"), service_place=(110, 147), sync_state="sticky"),
+    None: Manager("no manager", (29, 24), set(), False, False, False),
 }
+
+# ICCCM WM_STATE of a shown and of a minimised window.
+NORMAL, ICONIC = 1, 3
 
 # A place in the order window's client area: "Credit Card Info!".
 CREDIT_CARD_INFO = (413 + 73, 340 + 17)
@@ -106,10 +140,11 @@ class WindowManagerTest(unittest.TestCase):
                                     lambda: self.desktop.active_window() == window)
 
     def wait_until_framed(self, window):
-        """The manager has taken the window in: it has said what it offers."""
+        """The manager has taken the window in: it has said what it offers, or where it says
+        nothing of that, how wide its frame is."""
         if MANAGER:
             self.desktop.wait_until("the manager to frame window %#x" % window, lambda: (
-                self.desktop.atoms(window, "_NET_WM_ALLOWED_ACTIONS")))
+                self.desktop.reader.cardinals(window, EXPECTED.framed_by)))
 
     def expect_program_ends(self):
         try:
@@ -126,8 +161,8 @@ class WindowManagerTest(unittest.TestCase):
         return service
 
     def assert_offers(self, window, close):
-        if not MANAGER:
-            return  # nothing offers anything without a manager
+        if not MANAGER or EXPECTED.framed_by != SAYS_OFFERS:
+            return  # nothing offers anything without a manager, or nothing says what
         offered = set(self.desktop.atoms(window, "_NET_WM_ALLOWED_ACTIONS"))
         self.assertEqual(offered & NEVER_OFFERED, EXPECTED.offers, "offered: %s" % sorted(offered))
         self.assertIn("_NET_WM_ACTION_MOVE", offered)
@@ -172,7 +207,7 @@ class WindowManagerTest(unittest.TestCase):
         self.assert_offers(service, close=True)
         self.assert_task_bar_button(service)
         self.assertEqual(self.desktop.cardinals(service, "_MOTIF_WM_HINTS"), CAPTION_AND_CLOSE)
-        self.assertEqual(self.desktop.client_origin(service), (108, 129))
+        self.assertEqual(self.desktop.client_origin(service), EXPECTED.service_place)
 
     def test_service_window_shown_five_times_keeps_its_place_frame_and_no_task_bar_button(self):
         # A manager drops the states of a window that is hidden; the window asks again. Qt asks
@@ -184,11 +219,12 @@ class WindowManagerTest(unittest.TestCase):
             self.assert_offers(service, close=True)
             self.assert_task_bar_button(service)
             places.append(self.desktop.client_origin(service))
-            self.desktop.click(108 + SERVICE_OK[0], 129 + SERVICE_OK[1])
+            x, y = EXPECTED.service_place
+            self.desktop.click(x + SERVICE_OK[0], y + SERVICE_OK[1])
             self.desktop.wait_until("\"&OK\" to hide the service window",
                                     lambda: not self.desktop.find_window("Palvarin"))
             self.wait_for_keyboard_in(self.order)
-        self.assertEqual(places, [(108, 129)] * 5)
+        self.assertEqual(places, [EXPECTED.service_place] * 5)
 
     def leave_the_number_of_copies(self):
         for _ in range(13):  # Company to Text1
@@ -209,19 +245,20 @@ class WindowManagerTest(unittest.TestCase):
             self.desktop.key("Return")
 
     def wait_until_manager_took_requests(self):
-        """A manager takes requests in turn: once it has taken one more that every manager here
-        grants (to keep a window above others), it has taken those sent before. That one goes to
-        the xterm, which nothing else touches: the program writes the state of its own windows
-        anew as it brings them back, and would drop what the manager wrote there meanwhile."""
+        """A manager takes requests in turn: once it has taken one more that it grants at once
+        (its sync_state), it has taken those sent before. That one goes to the xterm, which
+        nothing else touches: the program writes the state of its own windows anew as it brings
+        them back, and would drop what the manager wrote there meanwhile."""
         xterm = self.desktop.xterm_window
-        above = self.is_above(xterm)
+        had = self.has_sync_state(xterm)
         self.desktop.tool(["wmctrl", "-i", "-r", hex(xterm), "-b",
-                           ("remove" if above else "add") + ",above"])
+                           ("remove," if had else "add,") + EXPECTED.sync_state])
         self.desktop.wait_until("the manager to take the requests",
-                                lambda: self.is_above(xterm) != above)
+                                lambda: self.has_sync_state(xterm) != had)
 
-    def is_above(self, window):
-        return "_NET_WM_STATE_ABOVE" in self.desktop.atoms(window, "_NET_WM_STATE")
+    def has_sync_state(self, window):
+        return ("_NET_WM_STATE_" + EXPECTED.sync_state.upper()
+                in self.desktop.atoms(window, "_NET_WM_STATE"))
 
     def test_a_question_minimised_anyway_comes_back_with_the_order_window(self):
         self.require_manager()
@@ -235,6 +272,7 @@ class WindowManagerTest(unittest.TestCase):
         self.wait_until_manager_took_requests()
         self.desktop.wait_until("the question back", lambda: (
             self.desktop.find_window("Sales Tax") == box
+            and self.desktop.cardinals(box, "WM_STATE")[:1] == [NORMAL]
             and self.desktop.find_window("Order Form") == self.order))
         self.wait_for_keyboard_in(box)
         self.desktop.key("Return")
@@ -254,6 +292,19 @@ class WindowManagerTest(unittest.TestCase):
                     and not {"_NET_WM_STATE_FULLSCREEN", "_NET_WM_STATE_MAXIMIZED_VERT",
                              "_NET_WM_STATE_MAXIMIZED_HORZ"}
                     & set(self.desktop.atoms(self.order, "_NET_WM_STATE"))))
+
+    def test_the_managers_own_maximise_key_is_undone(self):
+        if not EXPECTED.maximise_key:
+            self.skipTest("the manager has no maximise key that passes the window's hints by")
+        self.wait_until_framed(self.order)
+        place = self.desktop.client_origin(self.order)
+        self.desktop.chord(*EXPECTED.maximise_key)
+        self.wait_until_manager_took_requests()
+        self.desktop.wait_until("the window back in its place and size, not maximised", lambda: (
+            self.desktop.reader.geometry(self.order) == place + (561, 420)
+            and not {"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"}
+            & set(self.desktop.atoms(self.order, "_NET_WM_STATE"))))
+        self.wait_for_keyboard_in(self.order)
 
     def test_the_switcher_brings_back_a_covered_order_window(self):
         if not EXPECTED.switcher_only:
@@ -316,10 +367,11 @@ class WindowManagerTest(unittest.TestCase):
                                 lambda: not self.desktop.find_window("Order Form"))
         self.assertIsNone(self.program.poll(), "the program ended with a window shown")
         self.assertEqual(self.desktop.find_window("Palvarin"), service)
-        # Its own close request (Alt+F4 there too: every manager offers it) ends the program.
+        # Its own close request (the manager's close key: every manager offers it there) ends
+        # the program.
         self.click_caption(service)
         self.wait_for_manager_focus_on(service)
-        self.desktop.chord("alt", "F4")
+        self.desktop.chord(*EXPECTED.close_key)
         self.expect_program_ends()
 
     # --- minimised all the same -----------------------------------------------------------
@@ -329,14 +381,18 @@ class WindowManagerTest(unittest.TestCase):
         # As a pager or another program asks; some managers do it whatever the hints say.
         self.desktop.tool(["xdotool", "windowminimize", str(self.order)])
         self.wait_until_manager_took_requests()
-        if self.desktop.find_window("Order Form"):  # the manager refused
+        # Refused, the window is not iconic (ICCCM WM_STATE): Muffin 6.4 leaves a minimised
+        # window mapped a moment after it says it is hidden.
+        if self.desktop.cardinals(self.order, "WM_STATE")[:1] != [ICONIC]:  # the manager refused
             self.assert_task_bar_button(self.order)
             return
         self.desktop.wait_until("a task-bar button for the minimised window", lambda: (
             "_NET_WM_STATE_SKIP_TASKBAR" not in self.desktop.atoms(self.order, "_NET_WM_STATE")))
         self.desktop.watch_properties(self.order)
         self.desktop.tool(["wmctrl", "-i", "-a", hex(self.order)])
-        self.desktop.wait_until("the window back", lambda: self.desktop.find_window("Order Form"))
+        self.desktop.wait_until("the window back", lambda: (
+            self.desktop.find_window("Order Form")
+            and self.desktop.cardinals(self.order, "WM_STATE")[:1] == [NORMAL]))
         if not EXPECTED.switcher_only:
             self.desktop.wait_until("its task-bar button gone again", lambda: (
                 "_NET_WM_STATE_SKIP_TASKBAR" in self.desktop.atoms(self.order, "_NET_WM_STATE")))

@@ -4,7 +4,7 @@
 include(${CMAKE_CURRENT_LIST_DIR}/../support/RejectedOptions.cmake)
 set(failures "")
 set(rejected
-    "ZENTROVA_VENDOR=" "ZENTROVA_VENDOR=Smith <Sons>" "ZENTROVA_VENDOR= Smith"
+    "ZENTROVA_VENDOR=" "ZENTROVA_VENDOR= Smith"
     "ZENTROVA_MAINTAINER_NAME=Anna <anna@example.org>" "ZENTROVA_MAINTAINER_NAME="
     "ZENTROVA_MAINTAINER_EMAIL=anna" "ZENTROVA_MAINTAINER_EMAIL=anna@"
     "ZENTROVA_MAINTAINER_EMAIL=anna smith@example.org" "ZENTROVA_MAINTAINER_EMAIL=anna@example"

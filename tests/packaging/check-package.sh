@@ -2,6 +2,8 @@
 # Installs the built program into a scratch tree and builds its Debian package, then checks
 # both the way a distribution would (desktop entry, AppStream data, icons, lintian) and checks
 # that every place naming who ships it names the expected vendor, maintainer, homepage and id.
+# Runs the installed program once, for its window's class: on an X server of its own
+# (own-x-server.sh).
 #   check-package.sh BUILD_DIR VENDOR MAINTAINER_NAME MAINTAINER_EMAIL HOMEPAGE APPLICATION_ID
 #                    [ABSENT_TEXT...]
 # ABSENT_TEXT: texts that must appear nowhere in the package's fields and files (another
@@ -16,6 +18,46 @@ trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 metainfo_path=share/metainfo/$application_id.metainfo.xml
+
+# The class the program's window gives the window manager (the second string of WM_CLASS), read
+# from the real window on this test's own X server: a launcher finds the running window by it.
+window_class() {
+    local program=$1 pid window class
+    QT_QPA_PLATFORM=xcb "$program" &
+    pid=$!
+    window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Order Form$' | head -n 1)
+    class=$(xprop -id "$window" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p')
+    kill "$pid"
+    wait "$pid" || true
+    [ -n "$class" ] || fail "the window of $program gives no WM_CLASS"
+    echo "$class"
+}
+
+# The value of key $2 in the [Desktop Entry] group of the entry $1.
+entry_key() { sed -n "/^\[Desktop Entry\]$/,/^\[/ s/^$2=//p" "$1"; }
+
+# The desktop entry as a launcher reads it: it starts the installed program (Exec) in no
+# terminal, shows the installed icon (Icon), and knows the running window as its own
+# (StartupWMClass, the window's class). desktop-file-validate accepts Terminal=true, and a
+# launch from the menu would then open a terminal beside the window.
+check_desktop_entry() {
+    local root=$1 what=$2 entry=$1/share/applications/zentrova-order.desktop value size
+    desktop-file-validate "$entry"
+    value=$(entry_key "$entry" Terminal)
+    [ "$value" = false ] || fail "the desktop entry of $what says Terminal=$value, not false"
+    value=$(entry_key "$entry" Exec)
+    [ "$value" = zentrova-order ] && [ -x "$root/bin/$value" ] ||
+        fail "the desktop entry of $what starts '$value', not the installed zentrova-order"
+    value=$(entry_key "$entry" Icon)
+    for size in 32 48 64 128; do
+        [ -f "$root/share/icons/hicolor/${size}x${size}/apps/$value.png" ] ||
+            fail "the desktop entry of $what shows the icon '$value', which $what lacks at $size px"
+    done
+    value=$(entry_key "$entry" StartupWMClass)
+    [ "$value" = "$class_of_window" ] ||
+        fail "the desktop entry of $what says StartupWMClass=$value; the window's class is" \
+            "'$class_of_window'"
+}
 
 # The files of an installed tree (the install, or the package unpacked) under $1/usr.
 check_tree() {
@@ -34,9 +76,7 @@ check_tree() {
     done
     [ -x "$root/bin/zentrova-order" ] || fail "the program is not executable in $what"
 
-    desktop-file-validate "$root/share/applications/zentrova-order.desktop"
-    grep -q '^Exec=zentrova-order$' "$root/share/applications/zentrova-order.desktop" ||
-        fail "the desktop entry of $what does not start the installed program"
+    check_desktop_entry "$root" "$what"
 
     appstreamcli validate --no-net "$root/$metainfo_path" >/dev/null ||
         fail "appstreamcli validate --no-net refuses the AppStream data of $what:" \
@@ -82,6 +122,7 @@ PYTHON
 }
 
 DESTDIR="$work/install" cmake --install "$build_dir" --prefix /usr >/dev/null
+class_of_window=$(window_class "$work/install/usr/bin/zentrova-order")
 check_tree "$work/install" "the installed tree"
 
 (cd "$work" && cpack -G DEB --config "$build_dir/CPackConfig.cmake" -B "$work/package" >/dev/null)

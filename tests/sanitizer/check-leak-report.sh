@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs the leak probe with the sanitizers' options the suite runs with (LSAN_OPTIONS naming
+# Runs the leak probe with the sanitizers' options every test gets (LSAN_OPTIONS naming
 # lsan.supp) and checks what LeakSanitizer makes of it: with nothing of its own leaked, the probe
 # ends cleanly (Qt's own leaks are suppressed); with an object of its own leaked, the probe fails
 # and the report shows that object, allocated in the probe's own code.
@@ -9,8 +9,8 @@ probe=$1 case=$2
 case ${LSAN_OPTIONS:-} in
 *suppressions=*lsan.supp*) ;;
 *)
-    echo "check-leak-report.sh: LSAN_OPTIONS names no lsan.supp; run the suite through" \
-        "zentrova_with_sanitizer_options (tools/setup-common.sh) or ctest --preset sanitize" >&2
+    echo "check-leak-report.sh: LSAN_OPTIONS names no lsan.supp; run it through ctest, with" \
+        "the options the sanitizer build gives every test (tests/CMakeLists.txt)" >&2
     exit 1
     ;;
 esac

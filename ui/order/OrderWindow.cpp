@@ -97,6 +97,8 @@ void OrderWindow::FocusMoved(QWidget* from, QWidget* to) {
         // The handler runs once the focus has arrived, so that its message boxes do not open
         // inside the focus change, and once a click that moved it is complete.
         clicks_.LostFocusQueued();
+        // The questions are pending from here: keys typed meanwhile are the buyer's answers.
+        messageBoxes_.HoldKeysForTheBoxes();
         afterRelease_->Run([this] { Text1_LostFocus(); });
     }
 }
@@ -131,6 +133,7 @@ void OrderWindow::Text1_LostFocus() {
             SayWhenActive(AmountsAsShown());
         }
     }
+    messageBoxes_.DropKeysTypedAhead();
     clicks_.LostFocusDone();
 }
 

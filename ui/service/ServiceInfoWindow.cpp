@@ -21,6 +21,9 @@ namespace {
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& place,
                   Qt::Alignment alignment) {
     auto* label = new QLabel(text, parent);
+    // As typed: the web address is the author's text, and one with a tag in it would otherwise
+    // be drawn as rich text.
+    label->setTextFormat(Qt::PlainText);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(place);
     label->setAlignment(alignment | Qt::AlignTop);

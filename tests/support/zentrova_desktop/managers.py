@@ -89,6 +89,19 @@ def _leave_the_overview(environment, printed):
                STARTUP_SECONDS)
 
 
+def _i3_settings(environment):
+    # i3's own configuration, not Debian's, which starts a wizard, a lock screen and a bar that
+    # are not installed here: the close and scratchpad keys of i3's default configuration, Alt
+    # as its modifier, and nothing started beside.
+    _write(environment["HOME"], ".config/i3/config",
+           "# i3 config file (v4)\n"
+           "font pango:DejaVu Sans 8\n"
+           "floating_modifier Mod1\n"
+           "bindsym Mod1+Shift+q kill\n"
+           "bindsym Mod1+Shift+minus move scratchpad\n"
+           "bindsym Mod1+minus scratchpad show\n")
+
+
 def _kwin_shortcuts():
     # KWin's own keys (Alt+F4, Alt+Tab) are the global-shortcut daemon's. KWin 5 (Debian 12)
     # has D-Bus start it; Plasma 6 (Debian 13) starts kglobalacceld with the session.
@@ -115,6 +128,16 @@ MANAGERS = {
                         environment={"QT_QPA_PLATFORM": "xcb", "KDE_FULL_SESSION": "true",
                                      "XDG_CURRENT_DESKTOP": "KDE"},
                         packages=("kwin-x11", "kwin-style-breeze")),
+    # MATE's and Cinnamon's managers, without a compositor, as the program would meet them
+    # under a panel of their desktop.
+    "marco": Manager(["marco", "--replace", "--sm-disable", "--no-composite"], session_bus=True,
+                     packages=("marco", "mate-settings-daemon-common")),
+    "muffin": Manager(["muffin", "--x11", "--replace", "--sm-disable"], session_bus=True,
+                      pointer_rest=0.2, packages=("muffin", "cinnamon-settings-daemon")),
+    # Tiling managers: awesome with its own default configuration (a task list, its keys), i3
+    # with the one _i3_settings writes.
+    "awesome": Manager(["awesome"], session_bus=True, packages=("awesome",)),
+    "i3": Manager(["i3"], prepare=_i3_settings, packages=("i3-wm",)),
 }
 
 
