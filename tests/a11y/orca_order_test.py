@@ -678,6 +678,7 @@ class HeardThroughOrca(unittest.TestCase):
                 asked = self.orca.mark()
                 self.desk.key("Tab")
                 self.orca.wait_for("Tab", asked, [field("First Name")])
+            self.assert_nothing_printed_since(mark)
             self.assert_return_prints_the_company(typed)
         self.assert_little_output()
 
