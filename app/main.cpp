@@ -7,6 +7,7 @@
 #include "platform/EndingSignals.h"
 #include "platform/ProcessStart.h"
 #include "platform/ScreenReaderCommandKeys.h"
+#include "platform/ScreenReaderModifierKeys.h"
 #include "platform/SessionBus.h"
 #include "platform/UnblockedOutput.h"
 #include "platform/WindowSystemChoice.h"
@@ -27,6 +28,7 @@ int main(int argc, char* argv[]) {
     zentrova::platform::EndOnSignals();
     zentrova::platform::ScreenReaderCommandKeys screenReaderCommands;
     QApplication::instance()->installEventFilter(&screenReaderCommands);
+    zentrova::platform::ScreenReaderModifierKeys::Watch();
     zentrova::platform::ForgetWindowSystemChoice();
     zentrova::app::SystemServices services;
     // The one place that reads the build options: the rest of the program is given the edition.

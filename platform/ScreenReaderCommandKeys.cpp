@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QKeyEvent>
 
+#include "platform/ScreenReaderModifierKeys.h"
+
 namespace zentrova::platform {
 namespace {
 
@@ -22,7 +24,8 @@ bool ScreenReaderCommandKeys::eventFilter(QObject* watched, QEvent* event) {
     if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
         QAccessible::isActive()) {
         const auto* key = static_cast<const QKeyEvent*>(event);
-        if (key->modifiers().testFlag(Qt::KeypadModifier) && !TypesAFigure(*key)) {
+        if ((key->modifiers().testFlag(Qt::KeypadModifier) && !TypesAFigure(*key)) ||
+            ScreenReaderModifierKeys::PressedWithOne(*key)) {
             return true;
         }
     }

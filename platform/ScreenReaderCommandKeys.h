@@ -11,7 +11,9 @@ namespace zentrova::platform {
 // it to the window when the reader says it is not its own, or when the reader has not answered
 // within 100 ms: a busy Orca answers late, and its command would then press the default or the
 // focused button (print, close, answer a question), type into a text box or move an option.
-// Return, Tab and the main keyboard's arrows do all that the keypad did. Installed on the
+// Return, Tab and the main keyboard's arrows do all that the keypad did. So is every key pressed
+// while the reader's own modifier is held (ScreenReaderModifierKeys): Orca's Insert+letter
+// commands. Installed on the
 // application object before the bridge's own filter, so that the bridge, which runs first,
 // still offers the key to the reader.
 class ScreenReaderCommandKeys : public QObject {

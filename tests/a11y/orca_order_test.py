@@ -239,6 +239,11 @@ class BusyMachine:
         return False
 
 
+# The keys that Orca's desktop layout takes as its own modifier: Insert and keypad Insert.
+ORCA_KEYS = ["Insert", "KP_Insert"]
+# Orca+T tells the time ("14:05:09"), and pressed twice the date ("01/02/27").
+SPOKEN_CLOCK = re.compile(r"\d:\d\d|\d/\d\d/\d\d")
+
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(\[?\{.*\}\]?| .*)?$", re.S)
 ENTRY_START = re.compile(r"\d\d:\d\d:\d\d\.\d+ - ")
 
@@ -360,6 +365,17 @@ class Orca:
         except AssertionError:
             raise AssertionError("%s: wanted to hear %r in order, heard %r"
                                  % (what, words, self.since(mark))) from None
+
+    def wait_for_time(self, what, mark, seconds=SPEECH_SECONDS):
+        """Waits until Orca has told the time or the date since mark."""
+        def heard():
+            said = self.since(mark)
+            return said if [words for words in said if SPOKEN_CLOCK.search(words)] else None
+        try:
+            return zd.wait_until(what, heard, seconds)
+        except AssertionError:
+            raise AssertionError("%s: wanted to hear the time, heard %r"
+                                 % (what, self.since(mark))) from None
 
     def wait_for_utterances(self, what, mark, count, seconds=SPEECH_SECONDS):
         """Waits until Orca has said count utterances since mark, leaving out its echo of the
@@ -637,6 +653,32 @@ class HeardThroughOrca(unittest.TestCase):
                 asked = self.orca.mark()
                 self.desk.key("Tab")
                 self.orca.wait_for("Tab", asked, [field("First Name")])
+            self.assert_return_prints_the_company(typed)
+        self.assert_little_output()
+
+    def test_orca_key_commands_right_after_typing_type_nothing_on_a_busy_machine(self):
+        # Five letters at 12 ms a key, then an Orca key held with N (Orca 43 has no command on
+        # it and hands it on) and with T, Orca's "what time is it", 20 times for each Orca key:
+        # Orca takes the Orca key itself, and the letters pressed with it must not reach the
+        # company box however late Orca answers them. No T among the letters: Orca takes a T
+        # and Orca+T right after it for the command pressed twice.
+        letters = "abcdefghijklmnopqrsu"
+        typed = ""
+        with zd.PrintServer() as self.printer:
+            mark = self.start_program(self.printer.environment())
+            self.orca.wait_for("the program starts", mark, ORDER[0][2])
+            with BusyMachine():
+                for orca_key in ORCA_KEYS:
+                    for time in range(20):
+                        burst = (letters * 2)[time:time + 5]
+                        typed += burst
+                        asked = self.orca.mark()
+                        self.desk.key(*burst, orca_key + "+n", orca_key + "+t")
+                        self.orca.wait_for_time("%s+T after %r" % (orca_key, burst), asked)
+                asked = self.orca.mark()
+                self.desk.key("Tab")
+                self.orca.wait_for("Tab", asked, [field("First Name")])
+            self.assert_nothing_printed_since(mark)
             self.assert_return_prints_the_company(typed)
         self.assert_little_output()
 
