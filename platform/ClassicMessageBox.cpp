@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QWindow>
 
 #include "platform/WindowActivation.h"
 
@@ -28,6 +30,30 @@ void ClassicMessageBox::setVisible(bool visible) {
         ReturnFocusTo(*parentWidget(), ProgramHasKeyboard());
     }
     QMessageBox::setVisible(visible);
+}
+
+void ClassicMessageBox::showEvent(QShowEvent* event) {
+    QMessageBox::showEvent(event);
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && windowHandle() != nullptr) {
+        windowHandle()->removeEventFilter(this);
+        windowHandle()->installEventFilter(this);
+    }
+}
+
+// Once the box is on the screen, the keyboard goes to it if it is still on the window under it.
+// The window got it back when the box before this one went (setVisible), with the current time,
+// and a manager that then gives it to this box with the time of an older event of its own (i3)
+// has its request ignored by the X server: the manager counts the box active while the keys go
+// to the window it blocks, where Qt drops them.
+bool ClassicMessageBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose &&
+        windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        if (!HasKeyboard(*this) && parentWidget() != nullptr && HasKeyboard(*parentWidget())) {
+            ReturnFocusTo(*this, /*programHadKeyboard=*/true);
+        }
+    }
+    return QMessageBox::eventFilter(watched, event);
 }
 
 // Qt would take No for Esc and for a close request, as if No were a Cancel button.

@@ -21,6 +21,8 @@ class ClassicMessageBox final : public QMessageBox {
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     bool ClickButtonOfAccessKey(const QKeyEvent& event);
