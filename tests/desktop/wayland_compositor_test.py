@@ -124,10 +124,16 @@ class WaylandCompositorTest(unittest.TestCase):
             asan = [os.environ["ASAN_OPTIONS"]] if os.environ.get("ASAN_OPTIONS") else []
             environment = {"QT_QPA_PLATFORM": "wayland",
                            "ASAN_OPTIONS": ":".join(asan + ["detect_leaks=0"])}
-            result = subprocess.run(
-                [WAYLAND_WINDOWS_TEST, "aQuestionTheCompositorHidesComesBack"],
-                env=compositor.program_environment(environment), stdout=subprocess.PIPE,
-                stderr=subprocess.STDOUT, text=True, timeout=240)
+            try:
+                result = subprocess.run(
+                    [WAYLAND_WINDOWS_TEST, "aQuestionTheCompositorHidesComesBack"],
+                    env=compositor.program_environment(environment), stdout=subprocess.PIPE,
+                    stderr=subprocess.STDOUT, text=True, timeout=240)
+            except subprocess.TimeoutExpired as stuck:
+                # What the program and the compositor said until then tells where it waits.
+                said = stuck.output.decode(errors="replace") if isinstance(stuck.output, bytes) \
+                    else (stuck.output or "")
+                self.fail("the program did not end: " + said + compositor.log_text()[-3000:])
             self.assertEqual(result.returncode, 0, result.stdout + compositor.log_text()[-3000:])
             self.assertIn("PASS   : WaylandWindowsTest::aQuestionTheCompositorHidesComesBack",
                           result.stdout)
