@@ -5,9 +5,9 @@
 
 i3 unmaps only the frame of a window in the scratchpad, so that Qt goes on handing the box the
 keys of the order window. The buyer's next key there brings the question back with the
-keyboard, and it never answers it: only a key in the question shown does. Keys go through the X
-server (xdotool), as the buyer's; i3 runs with the scratchpad's keys of its default
-configuration (managers.py).
+keyboard, and it never answers it: only a key in the question shown does; a click there brings
+it back too. Keys and clicks go through the X server (xdotool), as the buyer's; i3 runs with the
+scratchpad's keys of its default configuration (managers.py).
 """
 
 import os
@@ -40,7 +40,7 @@ class ScratchpadTest(unittest.TestCase):
         self.desktop.wait_until("the keyboard in window %#x" % window,
                                 lambda: self.desktop.focused_window() == window)
 
-    def test_the_next_key_brings_the_question_back_and_does_not_answer_it(self):
+    def put_the_question_away_and_bring_it_back(self, bring_back):
         for _ in range(13):  # Company to Text1
             self.desktop.key("Tab")
         self.desktop.type_text("3")
@@ -51,14 +51,21 @@ class ScratchpadTest(unittest.TestCase):
         self.desktop.wait_until("the question in the scratchpad",
                                 lambda: self.desktop.find_window("Sales Tax") is None)
         self.wait_for_keyboard_in(self.order)
-        # Enter answers a question shown: here it brings it back instead.
-        self.desktop.key("Return")
+        bring_back()
         self.desktop.wait_until("the question back", lambda: (
             self.desktop.find_window("Sales Tax") == box))
         self.wait_for_keyboard_in(box)
         self.assertIsNone(self.desktop.find_window("Shipping"))
         self.desktop.key("Return")
         self.desktop.wait_for_window("Shipping")
+
+    def test_the_next_key_brings_the_question_back_and_does_not_answer_it(self):
+        # Enter answers a question shown: here it brings it back instead.
+        self.put_the_question_away_and_bring_it_back(lambda: self.desktop.key("Return"))
+
+    def test_a_click_on_the_order_window_brings_the_question_back(self):
+        x, y = self.desktop.client_origin(self.order)
+        self.put_the_question_away_and_bring_it_back(lambda: self.desktop.click(x + 300, y + 200))
 
 
 if __name__ == "__main__":
