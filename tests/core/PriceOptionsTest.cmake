@@ -2,20 +2,18 @@
 # the configure with a message that names the option.
 # Run as: cmake -DSOURCE_DIR=... -DWORK_DIR=... -P PriceOptionsTest.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../support/RejectedOptions.cmake)
+include(${SOURCE_DIR}/core/BuildPrices.cmake)
 set(failures "")
 
-# Accepted: the hundredths that reach the program.
+# Accepted: the hundredths that reach the program (a value refused stops the test, naming it).
 foreach(case "0=0" "25=2500" "8.00=800" "19.95=1995" "6.25=625" "0.05=5" "7.5=750" "007.50=750"
              "999999999999999.99=99999999999999999")
     string(REPLACE "=" ";" pair "${case}")
-    list(GET pair 0 value)
+    list(GET pair 0 ZENTROVA_UNIT_PRICE)
     list(GET pair 1 expected)
-    execute_process(COMMAND ${CMAKE_COMMAND} -DVALUE=${value} -DSOURCE_DIR=${SOURCE_DIR}
-                            -P ${CMAKE_CURRENT_LIST_DIR}/PriceOptionValue.cmake
-                    OUTPUT_VARIABLE got ERROR_VARIABLE errors RESULT_VARIABLE status)
-    string(STRIP "${got}" got)
-    if(NOT status EQUAL 0 OR NOT got STREQUAL expected)
-        string(APPEND failures "  ${value}: expected ${expected}, got \"${got}\" ${errors}\n")
+    zentrova_hundredths(got ZENTROVA_UNIT_PRICE)
+    if(NOT got STREQUAL expected)
+        string(APPEND failures "  ${ZENTROVA_UNIT_PRICE}: expected ${expected}, got \"${got}\"\n")
     endif()
 endforeach()
 
@@ -30,9 +28,9 @@ set(rejected
     "ZENTROVA_SALES_TAX_PERCENT=8%")
 zentrova_expect_rejected(failures ${SOURCE_DIR} ${WORK_DIR} ${rejected})
 
-# Configured with no price option, the program is the free form: nothing per copy, $25 for the
-# source code and 8.00% tax, whatever options the build running this test was given; and every
-# build text and price is the default the README's tables of build options give.
+# Configured with no option, the program is the free form: nothing per copy, $25 for the source
+# code and 8.00% tax, whatever options the build running this test was given; and every build
+# option's default is the one the README's tables of build options give.
 execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/defaults
                         -DZENTROVA_BUILD_TESTS=OFF
                 OUTPUT_QUIET ERROR_VARIABLE errors RESULT_VARIABLE status)
@@ -47,37 +45,16 @@ else()
     if(NOT prices STREQUAL free_form)
         string(APPEND failures "  without options the prices are \"${prices}\"\n")
     endif()
-
-    include(${SOURCE_DIR}/core/BuildPrices.cmake)
-    file(STRINGS ${SOURCE_DIR}/README.md rows REGEX "^\\| `ZENTROVA_[A-Z0-9_]+` \\|")
-    file(STRINGS ${header} defines REGEX "^#define ZENTROVA_")
-    set(readme_defaults 0)
-    foreach(row IN LISTS rows)
-        if(NOT row MATCHES "^\\| `(ZENTROVA_[A-Z0-9_]+)` \\|.*\\| `([^`]*)` \\|$")
-            continue()
-        endif()
-        set(option ${CMAKE_MATCH_1})
-        set(readme_value "${CMAKE_MATCH_2}")
-        if(option MATCHES "_(PRICE|PERCENT)$")
-            set(${option} "${readme_value}")
-            zentrova_hundredths(hundredths ${option})
-            string(REGEX REPLACE "_PRICE$" "_PRICE_CENTS" name "${option}")
-            string(REGEX REPLACE "_PERCENT$" "_PERCENT_HUNDREDTHS" name "${name}")
-            set(expected "#define ${name} ${hundredths}")
-        elseif(option MATCHES "^ZENTROVA_(PAYEE|SERVICE|COPYRIGHT)_")
-            set(expected "#define ${option} \"${readme_value}\"")
-        else()
-            continue()  # a packaging option, not part of the edition
-        endif()
-        math(EXPR readme_defaults "${readme_defaults} + 1")
-        list(FIND defines "${expected}" found)
-        if(found EQUAL -1)
-            string(APPEND failures
-                   "  without options ${option} is not the README's default \"${readme_value}\"\n")
-        endif()
-    endforeach()
-    if(NOT readme_defaults EQUAL 9)
-        string(APPEND failures "  the README gives ${readme_defaults} of the 9 edition defaults\n")
+    # "| `ZENTROVA_UNIT_PRICE` | ... | `0` |" and "ZENTROVA_UNIT_PRICE:STRING=0", as NAME=VALUE.
+    file(STRINGS ${SOURCE_DIR}/README.md readme REGEX "^\\| `ZENTROVA_[A-Z0-9_]+` \\|.*\\| `[^`]*` \\|$")
+    list(TRANSFORM readme REPLACE "^\\| `([A-Z0-9_]+)` \\|.*\\| `([^`]*)` \\|$" "\\1=\\2")
+    file(STRINGS ${WORK_DIR}/defaults/CMakeCache.txt options REGEX "^ZENTROVA_[A-Z0-9_]+:STRING=")
+    list(TRANSFORM options REPLACE ":STRING=" "=")
+    list(SORT readme)
+    list(SORT options)
+    if(NOT "${options}" STREQUAL "${readme}")
+        string(APPEND failures "  without options the build options are\n    ${options}\n"
+                               "  and the README's defaults\n    ${readme}\n")
     endif()
 endif()
 file(REMOVE_RECURSE ${WORK_DIR}/defaults)
