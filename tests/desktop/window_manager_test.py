@@ -2,8 +2,7 @@
 """The real program under a real window manager, with an xterm beside it.
 
     window_manager_test.py PROGRAM MANAGER [unittest arguments]
-        MANAGER: a row of BEHAVIOUR (openbox, fluxbox, xfwm4, icewm, mutter, gnome-shell,
-        kwin_x11, marco, muffin, awesome, i3) or none
+        MANAGER: a manager of zentrova_desktop.MANAGERS (each has a row of BEHAVIOUR), or none
 
 Each test starts its own X server and manager (tests/support/zentrova_desktop) and reads what the manager made of
 the program's windows: the actions it offers (_NET_WM_ALLOWED_ACTIONS, which a manager sets
