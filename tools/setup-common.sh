@@ -117,6 +117,12 @@ zentrova_install_packages() {
     apt-get install -y -q --no-install-recommends "${missing[@]}" >/dev/null
 }
 
+# The build folder of the preset $1 of CMakePresets.json (its binaryDir), a full path: the one
+# place the tools learn where a preset builds.
+zentrova_preset_folder() {
+    cmake -DPRESET="$1" -P "$ZENTROVA_ROOT/tools/preset-folder.cmake"
+}
+
 # Configures the preset $1 of CMakePresets.json, where every configuration is written, in its own
 # build folder or in the folder $2. Compiles go through ccache where it is installed, with paths
 # taken relative to the checkout: the preset "texts" differs from the normal build only in its
