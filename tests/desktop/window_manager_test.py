@@ -14,7 +14,6 @@ manager gave the keyboard.
 import collections
 import os
 import sys
-import time
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
@@ -99,7 +98,10 @@ CREDIT_CARD_INFO = (413 + 73, 340 + 17)
 SERVICE_OK = (365 + 32, 272 + 10)
 
 
-class WindowManagerTest(unittest.TestCase):
+class OrderWindowUnderManager(unittest.TestCase):
+    """The program under MANAGER with the keyboard in its order window (self.order): the set-up
+    of these tests and of scratchpad_test.py."""
+
     def setUp(self):
         self.desktop = desktop.Desktop(MANAGER)
         self.addCleanup(self.desktop.__exit__, None, None, None)
@@ -129,6 +131,8 @@ class WindowManagerTest(unittest.TestCase):
         self.desktop.wait_until("the keyboard in window %#x" % window,
                                 lambda: self.desktop.focused_window() == window)
 
+
+class WindowManagerTest(OrderWindowUnderManager):
     def wait_for_manager_focus_on(self, window):
         """The keyboard is in the window and the manager counts it as active: a key binding of the
         manager's own (Alt+F4) acts on the window it counts as active, which under load can lag
