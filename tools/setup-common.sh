@@ -25,9 +25,10 @@ ZENTROVA_RUN_PACKAGES=(
     cups cups-client cups-filters
 )
 
-# What tools/screenshot adds to the run set: a private X server (xvfb-run needs xauth), the tool
-# that finds the window and the one that takes its picture.
-ZENTROVA_SCREENSHOT_PACKAGES=(xvfb xauth xdotool imagemagick)
+# What tools/screenshot adds to the run set: a private X server, started by the tests' own Python
+# support (tests/support/own-x-server.sh; python3 is in the run set already, named for it), the
+# tool that finds the window and the one that takes its picture.
+ZENTROVA_SCREENSHOT_PACKAGES=(xvfb python3 xdotool imagemagick)
 
 # Everything needed to build, run and test: the run set, then what the tests, the code checks,
 # the fuzzers and the packaging add. tools/test installs all of it. Add packages at the end.
@@ -115,6 +116,12 @@ zentrova_install_packages() {
     export DEBIAN_FRONTEND=noninteractive
     apt-get update -q >/dev/null
     apt-get install -y -q --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+# The build folder of the preset $1 of CMakePresets.json (its binaryDir), a full path: the one
+# place the tools learn where a preset builds.
+zentrova_preset_folder() {
+    cmake -DPRESET="$1" -P "$ZENTROVA_ROOT/tools/preset-folder.cmake"
 }
 
 # Configures the preset $1 of CMakePresets.json, where every configuration is written, in its own

@@ -583,78 +583,62 @@ class HeardThroughOrca(unittest.TestCase):
                 self.assertNotIn(text, review)
         self.assert_little_output()
 
-    def assert_nothing_printed_since(self, mark):
-        """No thanks heard since mark and no job at the print server. Called once a key pressed
-        after the keys in question has been heard: a key the program was given waits for a
-        print that it began."""
-        said = self.orca.since(mark)
-        self.assertFalse([words for words in said if "THANKS" in words], said)
-        self.assertEqual(self.printer.documents(), [])
-
-    def assert_return_prints_the_company(self, company):
-        """Return prints the one job of the test, with the company as the box holds it."""
-        mark = self.orca.mark()
-        self.desk.key("Return")
-        self.orca.wait_for("the print", mark, ["THANKS for your Order!"])
-        zd.wait_until("the printed order form", lambda: self.printer.documents())
-        documents = self.printer.documents()
-        self.assertEqual(len(documents), 1, documents)
-        with open(documents[0], errors="replace") as document:
-            self.assertIn(COMPANY_LINE % company, document.read())
+    def keys_on_a_busy_machine(self, press, company):
+        """The program on a private print server, press() on a busy machine from Company, then
+        Tab to First Name: no thanks heard nor job printed by then (a key the program was given
+        waits for a print that it began), and Return prints one job with the company as typed."""
+        with zd.PrintServer() as printer:
+            mark = self.start_program(printer.environment())
+            self.orca.wait_for("the program starts", mark, ORDER[0][2])
+            with BusyMachine():
+                press()
+                asked = self.orca.mark()
+                self.desk.key("Tab")
+                self.orca.wait_for("Tab", asked, [field("First Name")])
+            said = self.orca.since(mark)
+            self.assertFalse([words for words in said if "THANKS" in words], said)
+            self.assertEqual(printer.documents(), [])
+            mark = self.orca.mark()
+            self.desk.key("Return")
+            self.orca.wait_for("the print", mark, ["THANKS for your Order!"])
+            zd.wait_until("the printed order form", lambda: printer.documents())
+            documents = printer.documents()
+            self.assertEqual(len(documents), 1, documents)
+            with open(documents[0], errors="replace") as document:
+                self.assertIn(COMPANY_LINE % company, document.read())
+        self.assert_little_output()
 
     def test_where_am_i_twice_on_an_empty_form_prints_nothing_on_a_busy_machine(self):
         # Keypad Enter is Orca's where am I (pressed twice, its longer form); the program never
         # takes it for its Enter while Orca runs, however late Orca answers the key. 20 times.
-        with zd.PrintServer() as self.printer:
-            mark = self.start_program(self.printer.environment())
-            self.orca.wait_for("the program starts", mark, ORDER[0][2])
-            with BusyMachine():
-                for time in range(1, 21):
-                    asked = self.orca.mark()
-                    self.desk.key("KP_Enter", "KP_Enter")
-                    self.orca.wait_for("where am I, %d" % time, asked, [field("Company")])
+        def press():
+            for time in range(1, 21):
                 asked = self.orca.mark()
-                self.desk.key("Tab")
-                self.orca.wait_for("Tab", asked, [field("First Name")])
-            self.assert_nothing_printed_since(mark)
-            self.assert_return_prints_the_company("Company")
-        self.assert_little_output()
+                self.desk.key("KP_Enter", "KP_Enter")
+                self.orca.wait_for("where am I, %d" % time, asked, [field("Company")])
+        self.keys_on_a_busy_machine(press, "Company")
 
     def test_keypad_enter_right_after_typing_prints_nothing_on_a_busy_machine(self):
         # A letter and keypad Enter 12 ms after it, 20 times: Orca, kept busy, answers the
         # program's keys late.
         typed = "abcdefghijklmnopqrst"
-        with zd.PrintServer() as self.printer:
-            mark = self.start_program(self.printer.environment())
-            self.orca.wait_for("the program starts", mark, ORDER[0][2])
-            with BusyMachine():
-                for letter in typed:
-                    asked = self.orca.mark()
-                    self.desk.key(letter, "KP_Enter")
-                    self.orca.wait_for("where am I after %r" % letter, asked,
-                                       [field("Company")])
+
+        def press():
+            for letter in typed:
                 asked = self.orca.mark()
-                self.desk.key("Tab")
-                self.orca.wait_for("Tab", asked, [field("First Name")])
-            self.assert_nothing_printed_since(mark)
-            self.assert_return_prints_the_company(typed)
-        self.assert_little_output()
+                self.desk.key(letter, "KP_Enter")
+                self.orca.wait_for("where am I after %r" % letter, asked, [field("Company")])
+        self.keys_on_a_busy_machine(press, typed)
 
     def test_flat_review_toggled_right_after_typing_types_nothing_on_a_busy_machine(self):
         # Keypad minus, Orca's flat review on and off, twice after each of 20 letters: the
         # company holds the letters and nothing of the keypad.
         typed = "abcdefghijklmnopqrst"
-        with zd.PrintServer() as self.printer:
-            mark = self.start_program(self.printer.environment())
-            self.orca.wait_for("the program starts", mark, ORDER[0][2])
-            with BusyMachine():
-                for letter in typed:
-                    self.desk.key(letter, "KP_Subtract", "KP_Subtract")
-                asked = self.orca.mark()
-                self.desk.key("Tab")
-                self.orca.wait_for("Tab", asked, [field("First Name")])
-            self.assert_return_prints_the_company(typed)
-        self.assert_little_output()
+
+        def press():
+            for letter in typed:
+                self.desk.key(letter, "KP_Subtract", "KP_Subtract")
+        self.keys_on_a_busy_machine(press, typed)
 
     def test_orca_key_commands_right_after_typing_type_nothing_on_a_busy_machine(self):
         # Five letters at 12 ms a key, then an Orca key held with N (Orca 43 has no command on
@@ -662,25 +646,15 @@ class HeardThroughOrca(unittest.TestCase):
         # Orca takes the Orca key itself, and the letters pressed with it must not reach the
         # company box however late Orca answers them. No T among the letters: Orca takes a T
         # and Orca+T right after it for the command pressed twice.
-        letters = "abcdefghijklmnopqrsu"
-        typed = ""
-        with zd.PrintServer() as self.printer:
-            mark = self.start_program(self.printer.environment())
-            self.orca.wait_for("the program starts", mark, ORDER[0][2])
-            with BusyMachine():
-                for orca_key in ORCA_KEYS:
-                    for time in range(20):
-                        burst = (letters * 2)[time:time + 5]
-                        typed += burst
-                        asked = self.orca.mark()
-                        self.desk.key(*burst, orca_key + "+n", orca_key + "+t")
-                        self.orca.wait_for_time("%s+T after %r" % (orca_key, burst), asked)
+        bursts = [(orca_key, ("abcdefghijklmnopqrsu" * 2)[time:time + 5])
+                  for orca_key in ORCA_KEYS for time in range(20)]
+
+        def press():
+            for orca_key, burst in bursts:
                 asked = self.orca.mark()
-                self.desk.key("Tab")
-                self.orca.wait_for("Tab", asked, [field("First Name")])
-            self.assert_nothing_printed_since(mark)
-            self.assert_return_prints_the_company(typed)
-        self.assert_little_output()
+                self.desk.key(*burst, orca_key + "+n", orca_key + "+t")
+                self.orca.wait_for_time("%s+T after %r" % (orca_key, burst), asked)
+        self.keys_on_a_busy_machine(press, "".join(burst for _, burst in bursts))
 
     def test_a_failed_print_is_heard_as_the_failure_box_and_not_thanked(self):
         # A print server that is not there.

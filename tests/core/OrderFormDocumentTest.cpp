@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "tests/support/Editions.h"
-#include "tests/support/OrderSamples.h"
 
 namespace zentrova {
 namespace {
@@ -22,8 +21,25 @@ const EditionTexts kTexts{"Acme Payee",
                           "Copyright Acme"};
 const CalendarDate kMarch13th1998{1998, 3, 13};
 
+// The order as the window holds it when nothing has been typed yet.
 OrderDetails StartingOrder() {
-    return zentrova::testing::StartingOrder(kTexts.ServiceWebAddress);
+    OrderDetails d;
+    d.Company = "Company";
+    d.FirstName = "First Name";
+    d.LastName = "Last Name";
+    d.CompuserveMem = "Compuserve, AOL, Internet, or MCI Mail Address (If Member)";
+    d.Address = "Address";
+    d.City = "City";
+    d.State = "State/Country";
+    d.Zip = "Zip";
+    d.DayPhone = "Day Phone With Area Code";
+    d.FaxPhone = "Fax Phone With Area Code";
+    d.CardName = "Name As It Appears On Credit Card";
+    d.CardNum = "Credit Card Number";
+    d.CardExp = "Card Expiration";
+    d.Original = "For Credit Card orders, Visit " + kTexts.ServiceWebAddress;
+    d.Comments1 = "Comments, Suggestions, Bugs?";
+    return d;
 }
 
 const OrderTotals kComputed{"$0.00", "    0.00", "    25.00", "$25.00"};

@@ -13,7 +13,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from window_manager_test import BEHAVIOUR, SAYS_OFFERS  # noqa: E402
+from window_manager_test import BEHAVIOUR, SAYS_OFFERS, desktop  # noqa: E402
 
 README = None
 
@@ -84,6 +84,10 @@ class ReadmeTableTest(unittest.TestCase):
         self.assertEqual(offers_text(BEHAVIOUR["xfwm4"]),
                          "closing and fullscreen (undone at once), to every window")
         self.assertEqual(row(None, BEHAVIOUR[None]), "| no manager | (29, 24) | - | - | - |")
+
+    def test_every_manager_has_its_behaviour(self):
+        # The desktop tests are made one per manager of zentrova_desktop; each expects its row.
+        self.assertEqual(list(BEHAVIOUR), list(desktop.MANAGERS) + [None])
 
     def test_readme_shows_the_table_the_tests_expect(self):
         with open(README) as readme:

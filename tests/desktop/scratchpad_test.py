@@ -14,32 +14,13 @@ import os
 import sys
 import unittest
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
-                                "support"))
-import zentrova_desktop as desktop  # noqa: E402
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import window_manager_test as under_manager  # noqa: E402
 
-PROGRAM = None
 TO_THE_SCRATCHPAD = ("alt+shift", "minus")
 
 
-class ScratchpadTest(unittest.TestCase):
-    def setUp(self):
-        self.desktop = desktop.Desktop("i3")
-        self.addCleanup(self.desktop.__exit__, None, None, None)
-        self.program = self.desktop.start([PROGRAM])
-        self.addCleanup(self.stop_program)
-        self.order = self.desktop.wait_for_window("Order Form")
-        self.wait_for_keyboard_in(self.order)
-
-    def stop_program(self):
-        if self.program.poll() is None:
-            self.program.kill()
-            self.program.wait()
-
-    def wait_for_keyboard_in(self, window):
-        self.desktop.wait_until("the keyboard in window %#x" % window,
-                                lambda: self.desktop.focused_window() == window)
-
+class ScratchpadTest(under_manager.OrderWindowUnderManager):
     def put_the_question_away_and_bring_it_back(self, bring_back):
         for _ in range(13):  # Company to Text1
             self.desktop.key("Tab")
@@ -69,5 +50,6 @@ class ScratchpadTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    PROGRAM = sys.argv[1]
+    under_manager.PROGRAM = sys.argv[1]
+    under_manager.MANAGER = "i3"
     unittest.main(argv=[sys.argv[0]] + sys.argv[2:])

@@ -2,8 +2,7 @@
 """The real program under a real window manager, with an xterm beside it.
 
     window_manager_test.py PROGRAM MANAGER [unittest arguments]
-        MANAGER: a row of BEHAVIOUR (openbox, fluxbox, xfwm4, icewm, mutter, gnome-shell,
-        kwin_x11, marco, muffin, awesome, i3) or none
+        MANAGER: a manager of zentrova_desktop.MANAGERS (each has a row of BEHAVIOUR), or none
 
 Each test starts its own X server and manager (tests/support/zentrova_desktop) and reads what the manager made of
 the program's windows: the actions it offers (_NET_WM_ALLOWED_ACTIONS, which a manager sets
@@ -15,7 +14,6 @@ manager gave the keyboard.
 import collections
 import os
 import sys
-import time
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
@@ -100,7 +98,10 @@ CREDIT_CARD_INFO = (413 + 73, 340 + 17)
 SERVICE_OK = (365 + 32, 272 + 10)
 
 
-class WindowManagerTest(unittest.TestCase):
+class OrderWindowUnderManager(unittest.TestCase):
+    """The program under MANAGER with the keyboard in its order window (self.order): the set-up
+    of these tests and of scratchpad_test.py."""
+
     def setUp(self):
         self.desktop = desktop.Desktop(MANAGER)
         self.addCleanup(self.desktop.__exit__, None, None, None)
@@ -130,6 +131,8 @@ class WindowManagerTest(unittest.TestCase):
         self.desktop.wait_until("the keyboard in window %#x" % window,
                                 lambda: self.desktop.focused_window() == window)
 
+
+class WindowManagerTest(OrderWindowUnderManager):
     def wait_for_manager_focus_on(self, window):
         """The keyboard is in the window and the manager counts it as active: a key binding of the
         manager's own (Alt+F4) acts on the window it counts as active, which under load can lag

@@ -1,8 +1,5 @@
 #include "tests/support/OrderSamples.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "tests/support/Editions.h"
 
 namespace zentrova::testing {
@@ -32,50 +29,6 @@ OrderDetails VisaOrder(const Edition& edition) {
 
 namespace {
 
-// What the two editions print where the form takes an edition's texts and prices, and
-// VisaOrder()'s hand-worked amounts (Editions.cpp works them out).
-struct EditionOnTheForm {
-    std::string payee;
-    std::string addressLines[3];
-    std::string webAddress;
-    std::string perCopy;     // the unit price as the quantity line gives it
-    std::string taxPercent;  // as the tax line gives it
-    std::string price, tax, sourceCode, total;
-};
-
-const EditionOnTheForm& OnTheForm(const Edition& edition) {
-    static const EditionOnTheForm free{
-        "Zentrova Software",
-        {"1200 Example Avenue, Suite 4", "Springfield, NY 12345", "USA"},
-        "www.palvarin.example.com",
-        "$0.00",
-        "8.00",
-        "$0.00",
-        "    0.00",
-        "    25.00",
-        "$25.00",
-    };
-    static const EditionOnTheForm priced{
-        "Kowalczyk-Vandenberghe Software Consultancy International GmbH & Co. KG",
-        {"Am Sandtorkai 7", "20457 Hamburg", "GERMANY"},
-        "www.card-orders.example.org",
-        "$19.95",
-        "6.25",
-        "$59.85",
-        "    3.74",
-        "    7.50",
-        "$71.09",
-    };
-    if (&edition == &FreeEdition()) {
-        return free;
-    }
-    if (&edition == &PricedEdition()) {
-        return priced;
-    }
-    std::fputs("VisaOrderForm: no hand-written form for this edition\n", stderr);
-    std::abort();
-}
-
 std::string Blanks(std::size_t count) {
     return std::string(count, ' ');
 }
@@ -83,7 +36,11 @@ std::string Blanks(std::size_t count) {
 }  // namespace
 
 std::vector<std::string> VisaOrderForm(const Edition& edition, const std::string& printedDate) {
-    const EditionOnTheForm& e = OnTheForm(edition);
+    // The edition's texts as configured, its prices and the order's amounts as worked out by
+    // hand (HandWorked, Editions.cpp).
+    const EditionTexts& e = edition.Texts;
+    const HandWorkedPrices& prices = HandWorked(edition);
+    const OrderTotals& t = prices.visaOrderTotals;
     const std::string rule = Blanks(6) + std::string(65, '-');
     const std::string shortRule = Blanks(64) + std::string(6, '-');
     return {
@@ -92,21 +49,21 @@ std::vector<std::string> VisaOrderForm(const Edition& edition, const std::string
         Blanks(6) + std::string(64, '-'),
         Blanks(6) + "All lines of this form must be completed in full for us to",
         Blanks(6) + "process your order. NO C.O.D. ORDERS. Make checks/money orders",
-        Blanks(6) + "payable to " + e.payee + " & remit to:",
+        Blanks(6) + "payable to " + e.PayeeName + " & remit to:",
         "",
-        Blanks(29) + e.payee,
-        Blanks(29) + e.addressLines[0],
-        Blanks(29) + e.addressLines[1],
-        Blanks(29) + e.addressLines[2],
+        Blanks(29) + e.PayeeName,
+        Blanks(29) + e.PayeeAddressLines[0],
+        Blanks(29) + e.PayeeAddressLines[1],
+        Blanks(29) + e.PayeeAddressLines[2],
         "",
         rule,
         Blanks(6) + "Zentrova! REGISTRATION FEE:",
         "",
-        Blanks(10) + "Quantity: 3 copies at " + e.perCopy + " (U.S.) per copy ------    " + e.price,
-        Blanks(12) + "New York State residents add " + e.taxPercent + "% sales tax ----" + e.tax,
-        Blanks(10) + "Source Code " + std::string(39, '-') + e.sourceCode,
+        Blanks(10) + "Quantity: 3" + prices.perCopyText + t.Label1,
+        prices.taxLineBeforeAmount + t.Label2,
+        Blanks(10) + "Source Code " + std::string(39, '-') + t.Label7,
         shortRule,
-        Blanks(10) + "TOTAL " + std::string(44, '-') + Blanks(3) + e.total,
+        Blanks(10) + "TOTAL " + std::string(44, '-') + Blanks(3) + t.Label3,
         shortRule,
         "",
         Blanks(21) + "VISA Payment" + Blanks(33) + "( X )",
@@ -129,7 +86,7 @@ std::vector<std::string> VisaOrderForm(const Edition& edition, const std::string
         Blanks(18) + "Fax: 518 555 0101",
         rule,
         "",
-        Blanks(10) + "For Credit Card orders, Visit " + e.webAddress,
+        Blanks(10) + "For Credit Card orders, Visit " + e.ServiceWebAddress,
         "",
         Blanks(10) + "Please send the manual too.",
         rule,
@@ -140,29 +97,9 @@ std::vector<std::string> VisaOrderForm(const Edition& edition, const std::string
         Blanks(6) + "Purchaser's Printed Name: " + std::string(38, '_'),
         "",
         Blanks(21) + "Signature: " + std::string(38, '_'),
-        "Order On-Line at: " + e.webAddress,
+        "Order On-Line at: " + e.ServiceWebAddress,
         "",
     };
-}
-
-OrderDetails StartingOrder(const std::string& serviceWebAddress) {
-    OrderDetails d;
-    d.Company = "Company";
-    d.FirstName = "First Name";
-    d.LastName = "Last Name";
-    d.CompuserveMem = "Compuserve, AOL, Internet, or MCI Mail Address (If Member)";
-    d.Address = "Address";
-    d.City = "City";
-    d.State = "State/Country";
-    d.Zip = "Zip";
-    d.DayPhone = "Day Phone With Area Code";
-    d.FaxPhone = "Fax Phone With Area Code";
-    d.CardName = "Name As It Appears On Credit Card";
-    d.CardNum = "Credit Card Number";
-    d.CardExp = "Card Expiration";
-    d.Original = "For Credit Card orders, Visit " + serviceWebAddress;
-    d.Comments1 = "Comments, Suggestions, Bugs?";
-    return d;
 }
 
 }  // namespace zentrova::testing

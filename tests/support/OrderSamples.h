@@ -23,8 +23,4 @@ inline constexpr const char* kPrintDayAsPrinted = "12-22-26";
 std::vector<std::string> VisaOrderForm(const Edition& edition,
                                        const std::string& printedDate = kPrintDayAsPrinted);
 
-// The order as the window holds it when nothing has been typed yet, with the given service web
-// address in Original.
-OrderDetails StartingOrder(const std::string& serviceWebAddress);
-
 }  // namespace zentrova::testing

@@ -1,6 +1,5 @@
 #include "tests/support/OrderWindowFixture.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -25,15 +24,6 @@ void OrderWindowFixture::CloseWindow() {
 
 QLineEdit* OrderWindowFixture::Box(const QString& name) const {
     return Find<QLineEdit>(*window_, name);
-}
-
-QLabel* OrderWindowFixture::Amount(const char* name) const {
-    return Find<QLabel>(*window_, QLatin1String(name));
-}
-
-ShownAmounts OrderWindowFixture::Amounts() const {
-    return {Amount("Label1")->text(), Amount("Label2")->text(), Amount("Label7")->text(),
-            Amount("Label3")->text()};
 }
 
 }  // namespace zentrova::testing

@@ -7,16 +7,9 @@
 #include "tests/support/ScriptedMessageBox.h"
 #include "ui/order/OrderWindow.h"
 
-class QLabel;
 class QLineEdit;
 
 namespace zentrova::testing {
-
-// The four amounts as the order window shows them.
-struct ShownAmounts {
-    QString price, tax, source, total;
-    bool operator==(const ShownAmounts&) const = default;
-};
 
 // An order window of its own for the tests of the window: built for an edition with scripted
 // message boxes, shown and active (the pictures loaded first, LoadPictureResources). A test
@@ -30,8 +23,6 @@ class OrderWindowFixture {
     void CloseWindow();
 
     QLineEdit* Box(const QString& name) const;
-    QLabel* Amount(const char* name) const;
-    ShownAmounts Amounts() const;
 
     std::unique_ptr<ScriptedMessageBox> boxes_;
     std::unique_ptr<ui::OrderWindow> window_;

@@ -33,11 +33,18 @@ bool AnswerFitsButtons(platform::MessageBoxResult answer, QMessageBox::StandardB
 
 }  // namespace
 
-// Points at the first answer left unused, the line where the test expected it.
+// Points at the line where the test expected the first answer left unused.
 ScriptedMessageBox::~ScriptedMessageBox() {
-    if (!script_.empty()) {
-        VerifyAllAnswered(script_.front().where);
+    if (script_.empty()) {
+        return;
     }
+    QStringList unused;
+    for (const ScriptedAnswer& answer : script_) {
+        unused << Describe(answer.text, answer.title, answer.kind);
+    }
+    Fail(QStringLiteral("scripted message boxes never asked: %1")
+             .arg(unused.join(QStringLiteral(", "))),
+         script_.front().where);
 }
 
 ScriptedMessageBox& ScriptedMessageBox::Expect(const QString& text, const QString& title,
@@ -79,20 +86,6 @@ platform::MessageBoxResult ScriptedMessageBox::Show(QWidget* parent, const QStri
         next.whileShown(asked);
     }
     return next.answer;
-}
-
-void ScriptedMessageBox::VerifyAllAnswered(std::source_location where) {
-    if (script_.empty()) {
-        return;
-    }
-    QStringList unused;
-    for (const ScriptedAnswer& answer : script_) {
-        unused << Describe(answer.text, answer.title, answer.kind);
-    }
-    script_.clear();
-    Fail(QStringLiteral("scripted message boxes never asked: %1")
-             .arg(unused.join(QStringLiteral(", "))),
-         where);
 }
 
 }  // namespace zentrova::testing

@@ -26,8 +26,7 @@ struct AskedMessageBox {
 
 // Message-box double: answers the questions of a script, in order, and records every box it
 // was asked to show. A box that differs from the next scripted one, or one that nobody
-// scripted, fails the running test; so do scripted answers left unused when it is destroyed
-// (or when VerifyAllAnswered is called).
+// scripted, fails the running test; so do scripted answers left unused when it is destroyed.
 class ScriptedMessageBox final : public platform::MessageBoxService {
   public:
     using WhileShown = std::function<void(const AskedMessageBox&)>;
@@ -50,9 +49,6 @@ class ScriptedMessageBox final : public platform::MessageBoxService {
 
     const std::vector<AskedMessageBox>& Asked() const { return asked_; }
     int UnusedAnswers() const { return static_cast<int>(script_.size()); }
-
-    // Fails the running test if scripted answers are left, and forgets them.
-    void VerifyAllAnswered(std::source_location where = std::source_location::current());
 
   private:
     struct ScriptedAnswer {

@@ -9,6 +9,7 @@
 #     run-with-live-display     tools/run with a real X server, by socket file, abstract, TCP
 #     code-checks-without-files check-format and check-tidy without .git, and finding no file
 #     test-summary        tools/test stopping for missing packages still ends with its summary
+#     preset-folder       the build folder a preset names, as the tools ask it
 set -euo pipefail
 source_dir=$1 case=$2
 work=$(mktemp -d)
@@ -243,6 +244,24 @@ test-summary)
         fail "tools/test did not end with its summary: $output"
     [ ! -s "$work/calls.log" ] || fail "tools/test went on to: $(cat "$work/calls.log")"
     echo "tools/test with packages missing ends: $(tail -n 1 <<<"$output")"
+    ;;
+preset-folder)
+    # Presets of the test's own, the second one inheriting but naming its own folder.
+    cat >"$checkout/CMakePresets.json" <<'PRESETS'
+{"version": 6, "configurePresets": [
+  {"name": "first", "binaryDir": "${sourceDir}/out one"},
+  {"name": "second", "inherits": "first", "binaryDir": "${sourceDir}/out-2"}]}
+PRESETS
+    ask() { bash -c "source '$checkout/tools/setup-common.sh' && zentrova_preset_folder '$1'" 2>&1; }
+    for entry in "first|out one" "second|out-2"; do
+        output=$(ask "${entry%|*}") || fail "preset ${entry%|*}: $output"
+        [ "$output" = "$checkout/${entry#*|}" ] || fail "preset ${entry%|*} gave: $output"
+    done
+    status=0
+    output=$(ask third) || status=$?
+    [ "$status" -ne 0 ] && grep -q "no configure preset 'third'" <<<"$output" ||
+        fail "a missing preset ended with status $status: $output"
+    echo "each preset's folder as CMakePresets.json names it; a missing preset fails"
     ;;
 *) fail "unknown case $case" ;;
 esac

@@ -36,10 +36,15 @@ using zentrova::ui::WindowFonts;
 
 using zentrova::testing::ExpectTotalsQuestions;
 using zentrova::testing::HandWorkedTotalsTable;
-using zentrova::testing::ShownAmounts;
 namespace texts = zentrova::testing::texts;
 
 namespace {
+
+// The four amounts as the order window shows them.
+struct ShownAmounts {
+    QString price, tax, source, total;
+    bool operator==(const ShownAmounts&) const = default;
+};
 
 ShownAmounts AsShown(const zentrova::OrderTotals& totals) {
     return {QString::fromStdString(totals.Label1), QString::fromStdString(totals.Label2),
@@ -84,6 +89,11 @@ class OrderWindowBehaviourTest : public QObject, private zentrova::testing::Orde
 
   private:
     void FocusText1With(const QString& copies);
+    QLabel* Amount(const char* name) const { return Find<QLabel>(*window_, QLatin1String(name)); }
+    ShownAmounts Amounts() const {
+        return {Amount("Label1")->text(), Amount("Label2")->text(), Amount("Label7")->text(),
+                Amount("Label3")->text()};
+    }
 };
 
 void OrderWindowBehaviourTest::initTestCase() {

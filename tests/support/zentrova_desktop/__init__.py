@@ -24,7 +24,7 @@ managers, weston, a private print server, and the process groups and waits under
         d.start([PROGRAM], env=printer.environment())
         printer.documents()                            # every printed job's document, in order
 
-Desktop(wm, xterm=True, size=(1280, 1024), dpi=96, accessibility=False, log_path=None):
+Desktop(wm, xterm=True, accessibility=False, log_path=None):
     start(command, env=None) -> subprocess.Popen   the program; env adds or overrides
                                                    variables (None as a value removes one)
     display                                        ":N", a display whose lock file and both
@@ -63,9 +63,8 @@ the user's settings. A manager whose entry asks for buses gets private ones.
 RELEASE is this machine's Debian release (bookworm, trixie), from /etc/os-release;
 on_this_release({"bookworm": a, "trixie": b}) picks its value (a plain value stands for both).
 
-Debian packages: xvfb, x11-utils, xdotool, imagemagick (import), python3-xlib, dbus, at-spi2-core,
-cups (for PrintServer), and the managers themselves (each entry names its packages); weston and
-xwayland for Weston. Run with Debian's /usr/bin/python3.
+Debian packages: those of tools/setup-common.sh's list for the desktop tests. Run with Debian's
+/usr/bin/python3.
 
 From the command line (python3 tests/support/zentrova_desktop --help):
     zentrova_desktop look [--wm NAME|none] [--wait TITLE] [--shot OUT.png] -- COMMAND...

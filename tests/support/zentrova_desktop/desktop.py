@@ -74,9 +74,8 @@ class Session:
     def spawn(self, command, env, pass_fds=(), log=True, output=None):
         return self.processes.spawn(command, env, pass_fds=pass_fds, log=log, output=output)
 
-    def start_xvfb(self, size=(1280, 1024), dpi=96):
-        display, _ = start_xvfb(self.processes, self.base_environment(), size, dpi)
-        return display
+    def start_xvfb(self):
+        return start_xvfb(self.processes, self.base_environment())[0]
 
     def program_environment(self, env=None):
         environment = self.base_environment()
@@ -219,11 +218,10 @@ class Desktop(Session):
     on it, as a desktop session does for a screen reader. log_path keeps what the servers and
     the program print where a failure's reader finds it (else in the private folder)."""
 
-    def __init__(self, wm=None, xterm=True, size=(1280, 1024), dpi=96, accessibility=False,
-                 log_path=None):
+    def __init__(self, wm=None, xterm=True, accessibility=False, log_path=None):
         super().__init__("zentrova-desktop-", log_path)
         try:
-            self.display = self.start_xvfb(size, dpi)
+            self.display = self.start_xvfb()
             self._connect()
             if accessibility:
                 self.session_bus = buses.start_session_bus(self.processes,
@@ -279,7 +277,7 @@ class Weston(Session):
     keyboard and pointer it passes on: key(), type_text() and click() then go through it.
     """
 
-    def __init__(self, xwayland=True, size=(1280, 1024), seat=False):
+    def __init__(self, xwayland=True, seat=False):
         super().__init__("zentrova-weston-")
         self.wayland_display = "wayland-zentrova"
         self.host_display = None  # the Xvfb that weston runs in, with seat=True
@@ -289,11 +287,11 @@ class Weston(Session):
             environment = self.base_environment()
             backend = "headless-backend.so"
             if seat:
-                self.host_display = self.start_xvfb(size, 96)
+                self.host_display = self.start_xvfb()
                 environment["DISPLAY"] = self.host_display
                 backend = "x11-backend.so"
             command = ["weston", "--backend=" + backend, "--socket=" + self.wayland_display,
-                       "--width=%d" % size[0], "--height=%d" % size[1], "--use-pixman",
+                       "--width=1280", "--height=1024", "--use-pixman",
                        "--idle-time=0", "--no-config", "--debug", "--log=" + self._weston_log]
             if xwayland:
                 command.append("--xwayland")
@@ -317,7 +315,8 @@ class Weston(Session):
         weston = getattr(self, "_weston", None)
         if weston is not None and weston.poll() is not None:
             try:
-                tail = "".join(self.weston_log().splitlines(True)[-30:])
+                with open(self._weston_log, errors="replace") as log:
+                    tail = "".join(log.readlines()[-30:])
             except OSError:
                 tail = "(no log)\n"
             sys.stderr.write("weston ended by itself (status %s); the end of its log:\n%s" % (
@@ -353,7 +352,3 @@ class Weston(Session):
             name for name in set(os.listdir(self.folder.name)) - before
             if name.startswith("wayland-screenshot")])
         os.replace(os.path.join(self.folder.name, shot[0]), os.path.abspath(path))
-
-    def weston_log(self):
-        with open(self._weston_log, errors="replace") as log:
-            return log.read()

@@ -2,7 +2,8 @@
 
 An entry says how to start the manager on a private X server and what it needs around it; the
 desktop counts a manager as started once it names itself on the root window (EWMH
-_NET_SUPPORTING_WM_CHECK). A new manager is one more entry here.
+_NET_SUPPORTING_WM_CHECK). A new manager is one more entry here, which makes its desktop tests,
+its packages in tools/setup-common.sh and its row of BEHAVIOUR in window_manager_test.py.
 """
 
 import glob
@@ -35,8 +36,6 @@ class Manager:
     # in its next frame: a click that comes with it may reach the window under the pointer
     # without the click's focus change.
     pointer_rest: float = 0
-    # Debian packages that bring it.
-    packages: tuple = ()
 
 
 def _write(home, path, text):
@@ -110,34 +109,30 @@ def _kwin_shortcuts():
 
 
 MANAGERS = {
-    "openbox": Manager(["openbox", "--sm-disable"], packages=("openbox",)),
-    "fluxbox": Manager(["fluxbox"], prepare=_fluxbox_settings, packages=("fluxbox",)),
+    "openbox": Manager(["openbox", "--sm-disable"]),
+    "fluxbox": Manager(["fluxbox"], prepare=_fluxbox_settings),
     # Without its compositor: nothing here needs it, and it costs the machine.
-    "xfwm4": Manager(["xfwm4", "--compositor=off", "--sm-client-disable"], session_bus=True,
-                     packages=("xfwm4",)),
-    "icewm": Manager(["icewm"], packages=("icewm",)),
+    "xfwm4": Manager(["xfwm4", "--compositor=off", "--sm-client-disable"], session_bus=True),
+    "icewm": Manager(["icewm"]),
     "mutter": Manager(["mutter", "--x11", "--replace", "--sm-disable"], session_bus=True,
-                      pointer_rest=0.2, packages=("mutter",)),
+                      pointer_rest=0.2),
     # On a private system bus: it asks there for accounts, power and the login manager, which
     # a test must not reach on the machine's bus (a CI container has none).
     "gnome-shell": Manager(["gnome-shell", "--x11", "--replace", "--sm-disable"],
                            session_bus=True, system_bus=True, prepare=_gnome_shell_settings,
-                           settle=_leave_the_overview,
-                           pointer_rest=0.2, packages=("gnome-shell",)),
+                           settle=_leave_the_overview, pointer_rest=0.2),
     "kwin_x11": Manager(["kwin_x11", "--replace"], session_bus=True, companion=_kwin_shortcuts,
                         environment={"QT_QPA_PLATFORM": "xcb", "KDE_FULL_SESSION": "true",
-                                     "XDG_CURRENT_DESKTOP": "KDE"},
-                        packages=("kwin-x11", "kwin-style-breeze")),
+                                     "XDG_CURRENT_DESKTOP": "KDE"}),
     # MATE's and Cinnamon's managers, without a compositor, as the program would meet them
     # under a panel of their desktop.
-    "marco": Manager(["marco", "--replace", "--sm-disable", "--no-composite"], session_bus=True,
-                     packages=("marco", "mate-settings-daemon-common")),
+    "marco": Manager(["marco", "--replace", "--sm-disable", "--no-composite"], session_bus=True),
     "muffin": Manager(["muffin", "--x11", "--replace", "--sm-disable"], session_bus=True,
-                      pointer_rest=0.2, packages=("muffin", "cinnamon-settings-daemon")),
+                      pointer_rest=0.2),
     # Tiling managers: awesome with its own default configuration (a task list, its keys), i3
     # with the one _i3_settings writes.
-    "awesome": Manager(["awesome"], session_bus=True, packages=("awesome",)),
-    "i3": Manager(["i3"], prepare=_i3_settings, packages=("i3-wm",)),
+    "awesome": Manager(["awesome"], session_bus=True),
+    "i3": Manager(["i3"], prepare=_i3_settings),
 }
 
 
