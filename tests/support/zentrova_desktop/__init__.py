@@ -17,42 +17,28 @@ managers, weston, a private print server, and the process groups and waits under
         w.start([PROGRAM])                             # WAYLAND_DISPLAY and DISPLAY both set
         w.wait_for_window("Order Form")                # found through Xwayland, as above
         w.screenshot("shot.png")                       # weston-screenshooter (weston --debug)
-    Weston(xwayland=True, seat=False): headless weston has no keyboard or pointer; seat=True
-    runs it in a private Xvfb instead, and key(), type_text(), click() go through that.
 
     with zd.PrintServer() as printer:                  # a private cupsd, one raw default queue
         d.start([PROGRAM], env=printer.environment())
         printer.documents()                            # every printed job's document, in order
 
-Desktop(wm, xterm=True, accessibility=False, log_path=None):
-    start(command, env=None) -> subprocess.Popen   the program; env adds or overrides
-                                                   variables (None as a value removes one)
+Desktop(wm, xterm=True, accessibility=False, log_path=None), besides what its methods say:
     display                                        ":N", a display whose lock file and both
                                                    sockets were free (see xserver.py)
     wm, wm_name                                    the entry's name; what the manager calls
                                                    itself (_NET_SUPPORTING_WM_CHECK), or None
-    session_bus                                    with accessibility=True: the program's
-                                                   session bus, the accessibility bus on it
     xterm_window                                   the xterm's client window, or None
     find_window(title) -> id or None               a viewable client window with that title:
                                                    one with WM_STATE under a manager
     popup_windows() -> [ids]                       viewable override-redirect windows (menus)
-    wait_for_window(title, seconds=30) -> id
     atoms(window, property) -> [names]             an ATOM[] property, e.g. _NET_WM_STATE,
                                                    _NET_WM_ALLOWED_ACTIONS, _NET_WM_WINDOW_TYPE
     cardinals(window, property) -> [ints]          e.g. _MOTIF_WM_HINTS, _NET_FRAME_EXTENTS
     watch_properties(window)                       from now on, note every property written
     written_properties(window) -> [names]          on the window, by anyone, since then
-    client_origin(window) -> (x, y)                top-left of the client area on the screen
-    frame_rect(window) -> (x, y, w, h)             the outer frame the manager put around it
     focused_window() -> id                         the window holding the keyboard
     active_window() -> id or None                  the manager's _NET_ACTIVE_WINDOW
     key(*keys), type_text(text), click(x, y)       through the X server (xdotool, XTEST)
-    tool(command) -> text                          a command against the display
-    screenshot(path, window=None)                  the screen, or the window in its frame
-    wait_until(what, condition, seconds=15)        condition()'s first true value
-    close() -> [pids]                              stops everything; what is still left
-    log_path                                       what the servers and the program printed
 
 The program's environment is the test's own less every display, bus and platform variable
 (DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM, DBUS_SESSION_BUS_ADDRESS, ...), then DISPLAY of
