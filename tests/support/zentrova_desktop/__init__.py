@@ -46,8 +46,8 @@ this desktop and its session bus (DBUS_SESSION_BUS_ADDRESS=disabled: without one
 HOME and the XDG folders point into a private temporary folder, so no manager reads or writes
 the user's settings. A manager whose entry asks for buses gets private ones.
 
-RELEASE is this machine's Debian release (bookworm, trixie), from /etc/os-release;
-on_this_release({"bookworm": a, "trixie": b}) picks its value (a plain value stands for both).
+on_this_release({"bookworm": a, "trixie": b}) picks the value for this machine's Debian release,
+from /etc/os-release (a plain value stands for both).
 
 Debian packages: those of tools/setup-common.sh's list for the desktop tests. Run with Debian's
 /usr/bin/python3.
@@ -57,10 +57,10 @@ From the command line (python3 tests/support/zentrova_desktop --help):
     zentrova_desktop xvfb [--screen WxHxD] [--dpi DPI] -- COMMAND...   (own-x-server.sh)
 """
 
-from .desktop import Desktop, Session, Weston, INHERITED_SESSION  # noqa: F401
-from .managers import MANAGERS, Manager  # noqa: F401
+from .desktop import Desktop, Session, Weston  # noqa: F401
+from .managers import MANAGERS  # noqa: F401
 from .printing import PrintServer  # noqa: F401
-from .release import RELEASE, on_this_release  # noqa: F401
-from .processes import (ProcessGroups, read_line, reap_orphans_here, stop_group,  # noqa: F401
-                        wait_until, STARTUP_SECONDS)
-from .xserver import display_free, start_xvfb  # noqa: F401
+from .release import on_this_release  # noqa: F401
+from .processes import ProcessGroups, reap_orphans_here, stop_group, wait_until  # noqa: F401
+from .processes import STARTUP_SECONDS  # noqa: F401
+from .xserver import start_xvfb  # noqa: F401
