@@ -26,6 +26,19 @@ using zentrova::testing::TabTo;
 using zentrova::testing::Type;
 namespace texts = zentrova::testing::texts;
 
+namespace {
+
+// The titles of the dialogs that came up, in order.
+QStringList TitlesSeen(const ExpectedDialog& expected) {
+    QStringList titles;
+    for (const ExpectedDialog::Seen& dialog : expected.Dialogs()) {
+        titles << dialog.title;
+    }
+    return titles;
+}
+
+}  // namespace
+
 // The program's windows on Qt's own Wayland platform, in a Wayland compositor of their own
 // with a keyboard and a pointer (weston_test.py starts weston and this test in it): the
 // compositor places the windows and Qt draws their title bars, yet both windows open and every
@@ -106,11 +119,7 @@ void WaylandWindowsTest::everyMessageBoxAppears() {
             QTest::mouseClick(Find<QPushButton>(program.Window(), "PrintReorder"), Qt::LeftButton);
         }
         QTRY_COMPARE_WITH_TIMEOUT(expected.Appeared(), static_cast<int>(titles.size()), 20000);
-        QStringList seen;
-        for (const ExpectedDialog::Seen& dialog : expected.Dialogs()) {
-            seen << dialog.title;
-        }
-        QCOMPARE(seen, titles);
+        QCOMPARE(TitlesSeen(expected), titles);
     }
     QCOMPARE(exposed, std::vector<bool>(titles.size(), true));
 }
@@ -151,11 +160,7 @@ void WaylandWindowsTest::aMinimisedQuestionComesBack() {
         Type(QStringLiteral("3"));
         Press(Qt::Key_Tab);
         QTRY_COMPARE_WITH_TIMEOUT(expected.Appeared(), 3, 20000);
-        QStringList seen;
-        for (const ExpectedDialog::Seen& dialog : expected.Dialogs()) {
-            seen << dialog.title;
-        }
-        QCOMPARE(seen, (QStringList{"Sales Tax", "Sales Tax", "Shipping"}));
+        QCOMPARE(TitlesSeen(expected), (QStringList{"Sales Tax", "Sales Tax", "Shipping"}));
     }
     QVERIFY(visibility != nullptr);
     QCOMPARE(visibility->count(), 3);  // hidden, shown again, hidden once answered
@@ -233,11 +238,7 @@ void WaylandWindowsTest::aQuestionTheCompositorHidesComesBack() {
         Type(QStringLiteral("3"));
         Press(Qt::Key_Tab);
         QTRY_COMPARE_WITH_TIMEOUT(expected.Appeared(), static_cast<int>(titles.size()), 20000);
-        QStringList seen;
-        for (const ExpectedDialog::Seen& dialog : expected.Dialogs()) {
-            seen << dialog.title;
-        }
-        QCOMPARE(seen, titles);
+        QCOMPARE(TitlesSeen(expected), titles);
     }
     QCOMPARE(keyboard, std::vector<bool>(titles.size(), true));
     // On the screen again where the compositor minimised it with the question (KWin 6 does, and
