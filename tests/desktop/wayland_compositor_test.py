@@ -5,7 +5,8 @@
 
 The compositor hides a pending question with its own command and presses keys with its own
 virtual keyboard; WAYLAND_WINDOWS_TEST (the QtTest program of weston_test.py) runs in it and
-checks that the question comes back unanswered and the order window stays.
+checks that the question comes back unanswered and the order window stays (where the entry says
+that the compositor refuses to hide a question, that it stays in front and the key answers it).
 """
 
 import glob
