@@ -124,6 +124,8 @@ class Compositor(desktop.Session):
                 subprocess.run(entry["make_keyboard"], shell=True, check=True,
                                env=self.program_environment())
         except BaseException:
+            # What the compositor said tells why it did not come up; its log goes with the folder.
+            sys.stderr.write(self.log_text()[-3000:])
             self.close()
             self.folder.cleanup()
             raise
