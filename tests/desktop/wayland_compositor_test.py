@@ -69,9 +69,6 @@ COMPOSITORS = {
                     "--virtual-monitor", "1280x1024"],
         "session_bus": True,
         "system_bus": True,
-        # Without its accessibility bridge: with it, the shell now and then hung for good at
-        # startup, just after it had the accessibility registry started.
-        "environment": {"NO_AT_BRIDGE": "1"},
         "manager": "gnome-shell",
         "make_keyboard": HERE + "/gnome-shell-do keyboard",
         "hide": HERE + "/gnome-shell-do hide",
