@@ -26,6 +26,19 @@ using zentrova::testing::TabTo;
 using zentrova::testing::Type;
 namespace texts = zentrova::testing::texts;
 
+namespace {
+
+// The titles of the dialogs that came up, in order.
+QStringList TitlesSeen(const ExpectedDialog& expected) {
+    QStringList titles;
+    for (const ExpectedDialog::Seen& dialog : expected.Dialogs()) {
+        titles << dialog.title;
+    }
+    return titles;
+}
+
+}  // namespace
+
 // The program's windows on Qt's own Wayland platform, in a Wayland compositor of their own
 // with a keyboard and a pointer (weston_test.py starts weston and this test in it): the
 // compositor places the windows and Qt draws their title bars, yet both windows open and every
@@ -106,11 +119,7 @@ void WaylandWindowsTest::everyMessageBoxAppears() {
             QTest::mouseClick(Find<QPushButton>(program.Window(), "PrintReorder"), Qt::LeftButton);
         }
         QTRY_COMPARE_WITH_TIMEOUT(expected.Appeared(), static_cast<int>(titles.size()), 20000);
-        QStringList seen;
-        for (const ExpectedDialog::Seen& dialog : expected.Dialogs()) {
-            seen << dialog.title;
-        }
-        QCOMPARE(seen, titles);
+        QCOMPARE(TitlesSeen(expected), titles);
     }
     QCOMPARE(exposed, std::vector<bool>(titles.size(), true));
 }
@@ -151,11 +160,7 @@ void WaylandWindowsTest::aMinimisedQuestionComesBack() {
         Type(QStringLiteral("3"));
         Press(Qt::Key_Tab);
         QTRY_COMPARE_WITH_TIMEOUT(expected.Appeared(), 3, 20000);
-        QStringList seen;
-        for (const ExpectedDialog::Seen& dialog : expected.Dialogs()) {
-            seen << dialog.title;
-        }
-        QCOMPARE(seen, (QStringList{"Sales Tax", "Sales Tax", "Shipping"}));
+        QCOMPARE(TitlesSeen(expected), (QStringList{"Sales Tax", "Sales Tax", "Shipping"}));
     }
     QVERIFY(visibility != nullptr);
     QCOMPARE(visibility->count(), 3);  // hidden, shown again, hidden once answered
@@ -187,7 +192,9 @@ bool HasKeyboard(QDialog& box) {
 // the program nothing; the keyboard goes to the order window, and the buyer presses Return
 // there. The question comes back with the keyboard, unanswered; a close request of the
 // compositor to the order window (ZENTROVA_CLOSE_ORDER_WINDOW, where it has one) closes
-// nothing; the next Return answers the question.
+// nothing; the next Return answers the question. Where the compositor refuses to hide a
+// question (ZENTROVA_COMPOSITOR_KEEPS_QUESTION), it stays in front with the keyboard, and that
+// Return answers it.
 void WaylandWindowsTest::aQuestionTheCompositorHidesComesBack() {
     if (!qEnvironmentVariableIsSet("ZENTROVA_HIDE_FOCUSED")) {
         // weston hides no window on a command; wayland_compositor_test.py runs this one alone
@@ -200,6 +207,10 @@ void WaylandWindowsTest::aQuestionTheCompositorHidesComesBack() {
     program.Start();
     QVERIFY(QTest::qWaitForWindowExposed(&program.Window(), 10000));
     QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() != nullptr, 10000);
+    const bool kept = qEnvironmentVariableIsSet("ZENTROVA_COMPOSITOR_KEEPS_QUESTION");
+    const QStringList titles =
+        kept ? QStringList{texts::kNewYorkTitle, texts::kSourceCodeTitle}
+             : QStringList{texts::kNewYorkTitle, texts::kNewYorkTitle, texts::kSourceCodeTitle};
     std::vector<bool> keyboard;  // each time a box was shown, it got the keyboard
     {
         ExpectedDialog expected(
@@ -209,7 +220,9 @@ void WaylandWindowsTest::aQuestionTheCompositorHidesComesBack() {
                     RunCompositorCommand("ZENTROVA_HIDE_FOCUSED");
                     RunCompositorCommand("ZENTROVA_PRESS_KEY", QStringLiteral("Return"));
                     // A box left out of sight is answered here, so that the test fails at once.
-                    if (!QTest::qWaitFor([&] { return keyboard.size() > 1; }, 10000)) {
+                    if (!QTest::qWaitFor(
+                            [&] { return keyboard.size() > 1 || (kept && !box.isVisible()); },
+                            10000)) {
                         box.done(QMessageBox::No);
                     }
                     return;
@@ -220,19 +233,14 @@ void WaylandWindowsTest::aQuestionTheCompositorHidesComesBack() {
                 }
                 RunCompositorCommand("ZENTROVA_PRESS_KEY", QStringLiteral("Return"));
             },
-            3);
+            static_cast<int>(titles.size()));
         QVERIFY(TabTo(QStringLiteral("Text1")));
         Type(QStringLiteral("3"));
         Press(Qt::Key_Tab);
-        QTRY_COMPARE_WITH_TIMEOUT(expected.Appeared(), 3, 20000);
-        QStringList seen;
-        for (const ExpectedDialog::Seen& dialog : expected.Dialogs()) {
-            seen << dialog.title;
-        }
-        QCOMPARE(seen, (QStringList{texts::kNewYorkTitle, texts::kNewYorkTitle,
-                                    texts::kSourceCodeTitle}));
+        QTRY_COMPARE_WITH_TIMEOUT(expected.Appeared(), static_cast<int>(titles.size()), 20000);
+        QCOMPARE(TitlesSeen(expected), titles);
     }
-    QCOMPARE(keyboard, std::vector<bool>(3, true));
+    QCOMPARE(keyboard, std::vector<bool>(titles.size(), true));
     // On the screen again where the compositor minimised it with the question (KWin 6 does, and
     // tells it through Qt 6.8 as no longer exposed).
     QTRY_VERIFY_WITH_TIMEOUT(program.Window().windowHandle()->isExposed(), 10000);

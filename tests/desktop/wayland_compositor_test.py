@@ -5,7 +5,8 @@
 
 The compositor hides a pending question with its own command and presses keys with its own
 virtual keyboard; WAYLAND_WINDOWS_TEST (the QtTest program of weston_test.py) runs in it and
-checks that the question comes back unanswered and the order window stays.
+checks that the question comes back unanswered and the order window stays (where the entry says
+that the compositor refuses to hide a question, that it stays in front and the key answers it).
 """
 
 import glob
@@ -32,8 +33,9 @@ KWIN_ACTIVE = "(workspace.activeWindow || workspace.activeClient)"
 
 # One entry per compositor: how it starts headless ("{host}" the display of a private Xvfb that
 # it runs in as a window, where it has no virtual keyboard; "{socket}" its Wayland socket; as the
-# user "nobody" where it asks not to run as root), a program that stays connected as its
-# keyboard, and its commands that hide the focused window, press a key (its name follows) and
+# user "nobody" where it asks not to run as root; its session prepared and settled as the X11
+# manager of that name's is), a program that stays connected as its keyboard or a command that
+# makes one, and its commands that hide the focused window, press a key (its name follows) and
 # close the order window.
 COMPOSITORS = {
     "sway": {
@@ -60,6 +62,22 @@ COMPOSITORS = {
         "close": HERE + "/kwin-script '%s.filter(w => w.caption == \"Order Form\")[0]"
                         ".closeWindow()'" % KWIN_WINDOWS,
     },
+    # Headless, its Eval open to the tests (unsafe mode): it minimises, types on a virtual
+    # keyboard of its own and closes through its own calls (tests/desktop/gnome-shell-do).
+    "gnome-shell": {
+        "command": ["gnome-shell", "--wayland", "--headless", "--no-x11", "--unsafe-mode",
+                    "--virtual-monitor", "1280x1024"],
+        "session_bus": True,
+        "system_bus": True,
+        "manager": "gnome-shell",
+        "make_keyboard": HERE + "/gnome-shell-do keyboard",
+        "hide": HERE + "/gnome-shell-do hide",
+        "key": HERE + "/gnome-shell-do key",
+        "close": HERE + "/gnome-shell-do close 'Order Form'",
+        # GNOME Shell 48 refuses to minimise a modal dialog, as Qt 6.8 marks a question
+        # (xdg-dialog-v1): the question stays in front.
+        "keeps_question": {"bookworm": False, "trixie": True},
+    },
 }
 
 
@@ -71,13 +89,19 @@ class Compositor(desktop.Session):
         self.entry = entry
         self.socket = None
         try:
-            environment = _apply(self.base_environment(), entry["environment"])
+            environment = _apply(self.base_environment(), entry.get("environment"))
             values = {"socket": "wayland-zentrova", "host": None, "copy": None}
             if entry.get("host"):
                 values["host"] = environment["DISPLAY"] = self.start_xvfb()
             if entry.get("session_bus"):
                 self.session_bus = desktop.buses.start_session_bus(self.processes, environment)
                 environment["DBUS_SESSION_BUS_ADDRESS"] = self.session_bus
+            if entry.get("system_bus"):
+                environment["DBUS_SYSTEM_BUS_ADDRESS"] = desktop.buses.start_system_bus(
+                    self.processes, environment, self.folder.name)
+            manager = desktop.MANAGERS.get(entry.get("manager"))
+            if manager and manager.prepare:
+                manager.prepare(environment)
             if entry.get("copy"):
                 values["copy"] = os.path.join(self.folder.name, entry["copy"])
                 shutil.copy(shutil.which(entry["copy"]), values["copy"])
@@ -92,9 +116,16 @@ class Compositor(desktop.Session):
             self.values = values
             self.spawn(command, environment)
             self.socket = desktop.wait_until("the compositor's socket", self._socket, 30)
+            if manager and manager.settle:
+                manager.settle(environment, self.log_text)
             if entry.get("keyboard"):
                 self.spawn(entry["keyboard"], self.program_environment())
+            if entry.get("make_keyboard"):
+                subprocess.run(entry["make_keyboard"], shell=True, check=True,
+                               env=self.program_environment())
         except BaseException:
+            # What the compositor said tells why it did not come up; its log goes with the folder.
+            sys.stderr.write(self.log_text()[-3000:])
             self.close()
             self.folder.cleanup()
             raise
@@ -115,6 +146,8 @@ class Compositor(desktop.Session):
                                   ("ZENTROVA_CLOSE_ORDER_WINDOW", "close")):
             if self.entry.get(command):
                 environment[variable] = self.entry[command].format(**self.values)
+        if desktop.on_this_release(self.entry.get("keeps_question", False)):
+            environment["ZENTROVA_COMPOSITOR_KEEPS_QUESTION"] = "1"
         return _apply(environment, env)
 
 
