@@ -25,16 +25,21 @@ int main(int argc, char* argv[]) {
     zentrova::platform::PreferX11WhereAvailable();
     zentrova::platform::PrepareProcessStart();
     QApplication app(qtArgc, qtArgv);
-    zentrova::platform::EndOnSignals();
-    zentrova::platform::ScreenReaderCommandKeys screenReaderCommands;
-    QApplication::instance()->installEventFilter(&screenReaderCommands);
-    zentrova::platform::ScreenReaderModifierKeys::Watch();
-    zentrova::platform::ForgetWindowSystemChoice();
-    zentrova::app::SystemServices services;
-    // The one place that reads the build options: the rest of the program is given the edition.
-    const zentrova::Edition edition = zentrova::Edition::Configured();
-    zentrova::app::OrderProgram program(edition, services.messageBoxes, services.clock,
-                                        services.printer);
-    program.Start();
-    return QApplication::exec();
+    int status = 0;
+    {
+        zentrova::platform::EndOnSignals();
+        zentrova::platform::ScreenReaderCommandKeys screenReaderCommands;
+        QApplication::instance()->installEventFilter(&screenReaderCommands);
+        zentrova::platform::ScreenReaderModifierKeys::Watch();
+        zentrova::platform::ForgetWindowSystemChoice();
+        zentrova::app::SystemServices services;
+        // The one place that reads the build options: the rest of the program is given the
+        // edition.
+        const zentrova::Edition edition = zentrova::Edition::Configured();
+        zentrova::app::OrderProgram program(edition, services.messageBoxes, services.clock,
+                                            services.printer);
+        program.Start();
+        status = QApplication::exec();
+    }
+    return zentrova::platform::ExitBeforeWaylandTeardown(status);
 }

@@ -1,7 +1,11 @@
 #include "platform/WindowSystemChoice.h"
 
 #include <QByteArray>
+#include <QGuiApplication>
+#include <QString>
 #include <QtGlobal>
+#include <cstdio>
+#include <cstdlib>
 
 namespace zentrova::platform {
 namespace {
@@ -24,6 +28,14 @@ void ForgetWindowSystemChoice() {
         qunsetenv("QT_QPA_PLATFORM");
         chosen = false;
     }
+}
+
+int ExitBeforeWaylandTeardown(int status) {
+    if (QGuiApplication::platformName() == QStringLiteral("wayland")) {
+        std::fflush(nullptr);
+        std::exit(status);
+    }
+    return status;
 }
 
 }  // namespace zentrova::platform

@@ -11,6 +11,7 @@
 
 #include "app/OrderProgram.h"
 #include "app/SystemServices.h"
+#include "platform/WindowSystemChoice.h"
 #include "tests/support/Editions.h"
 #include "tests/support/ExpectedDialog.h"
 #include "tests/support/ProgramTexts.h"
@@ -124,7 +125,18 @@ void WaylandWindowsTest::everyMessageBoxAppears() {
     QCOMPARE(exposed, std::vector<bool>(titles.size(), true));
 }
 
-QTEST_MAIN(WaylandWindowsTest)
+// As QTEST_MAIN, but ended as the program ends on Wayland.
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    application.setAttribute(Qt::AA_Use96Dpi, true);
+    QTEST_SET_MAIN_SOURCE_PATH
+    int status = 0;
+    {
+        WaylandWindowsTest test;
+        status = QTest::qExec(&test, argc, argv);
+    }
+    return zentrova::platform::ExitBeforeWaylandTeardown(status);
+}
 #include "WaylandWindowsTest.moc"
 
 // Qt 6.4 draws a minimise box on every title bar here, and no compositor tells a program that

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
 
@@ -65,6 +66,8 @@ class OrderWindowFocusTest : public QObject, private zentrova::testing::OrderWin
     void aClickFromAnotherProgramMovesTheFocus();
     void theFocusedCommandButtonAloneIsTheDefault_data();
     void theFocusedCommandButtonAloneIsTheDefault();
+    void aPressThatTheWindowsDeactivationInterruptsStillClicks_data();
+    void aPressThatTheWindowsDeactivationInterruptsStillClicks();
 
   private:
     void SwitchToAnotherProgramAndBack(const std::function<void()>& whileAway = {});
@@ -322,6 +325,43 @@ void OrderWindowFocusTest::theFocusedCommandButtonAloneIsTheDefault() {
 
     Find(*window_, "Original")->setFocus(Qt::BacktabFocusReason);
     QCOMPARE(defaults(), QStringList{"PrintReorder"});
+}
+
+void OrderWindowFocusTest::aPressThatTheWindowsDeactivationInterruptsStillClicks_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("leavesText1");  // the press moves the focus from the copies
+    QTest::newRow("Print, from the copies") << "PrintReorder" << true;
+    QTest::newRow("Print") << "PrintReorder" << false;
+    QTest::newRow("Credit Card Info!") << "Command1" << false;
+}
+
+// The buyer presses a button while the window is active; another program's window takes the
+// keyboard before the mouse button is let go over it (as Qt deactivates a window a moment after
+// the keyboard has left it): the release clicks, once, after the questions where the press left
+// the number of copies.
+void OrderWindowFocusTest::aPressThatTheWindowsDeactivationInterruptsStillClicks() {
+    QFETCH(QString, button);
+    QFETCH(bool, leavesText1);
+    QSignalSpy printed(window_.get(), &OrderWindow::printRequested);
+    QSignalSpy serviceInfo(window_.get(), &OrderWindow::serviceInfoRequested);
+    if (leavesText1) {
+        Box("Text1")->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        Type(QStringLiteral("3"));
+        ExpectTotalsQuestions(*boxes_, false, true);
+    }
+    auto* pressed = Find<QPushButton>(*window_, button);
+    QTest::mousePress(pressed, Qt::LeftButton);
+    QVERIFY(pressed->isDown());
+    SwitchToAnotherProgramAndBack([&] {
+        QVERIFY(!window_->isActiveWindow());
+        QTest::mouseRelease(pressed, Qt::LeftButton);
+    });
+    QCoreApplication::processEvents();
+
+    QCOMPARE(boxes_->Asked().size(), std::size_t{leavesText1 ? 2u : 0u});
+    QCOMPARE(printed.count(), button == QStringLiteral("PrintReorder") ? 1 : 0);
+    QCOMPARE(serviceInfo.count(), button == QStringLiteral("Command1") ? 1 : 0);
 }
 
 QTEST_MAIN(OrderWindowFocusTest)

@@ -1,5 +1,7 @@
 #include "ui/controls/CommandButton.h"
 
+#include <QFocusEvent>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QShortcutEvent>
 #include <QStyleOptionButton>
@@ -21,6 +23,15 @@ bool CommandButton::event(QEvent* event) {
         }
     }
     return QPushButton::event(event);
+}
+
+void CommandButton::focusOutEvent(QFocusEvent* event) {
+    const bool heldDown = isDown() && event->reason() == Qt::ActiveWindowFocusReason &&
+                          (QGuiApplication::mouseButtons() & Qt::LeftButton) != 0;
+    QPushButton::focusOutEvent(event);
+    if (heldDown) {
+        setDown(true);  // as QPushButton keeps a button down whose menu is open
+    }
 }
 
 void CommandButton::paintEvent(QPaintEvent* event) {

@@ -235,6 +235,19 @@ class Desktop(Session):
             self.folder.cleanup()
             raise
 
+    def click(self, x, y, button=1):
+        """As the buyer clicks what the screen shows: once the window there is on the screen.
+        A compositing manager (Mutter) sends a click to the window it shows at that place,
+        which lags behind the X server's: a click on a window mapped a moment ago went to
+        the window under it, or nowhere."""
+        window = None
+        if self.wm is not None and self.reader.compositing():
+            window = self.reader.client_at(x, y)
+        if window is not None:
+            wait_until("the screen to show window %#x where it is clicked" % window,
+                       lambda: self.reader.shows_as_drawn(window, x, y))
+        super().click(x, y, button)
+
     def _start_manager(self, name):
         entry = managers.manager(name)
         environment = self.base_environment()

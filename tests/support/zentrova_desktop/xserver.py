@@ -202,6 +202,54 @@ class XReader:
         walk(self.x.screen().root, 0)
         return found
 
+    def client_at(self, x, y):
+        """The managed client window (with WM_STATE, inside its frame) that the X server has at
+        (x, y) on the screen, or None."""
+        from Xlib import X, error as xerror
+        root = self.x.screen().root
+        window = root
+        wm_state = self.atom("WM_STATE")
+        while True:
+            try:
+                child = window.translate_coords(root, x, y).child
+                if not child:
+                    return None
+                if child.get_full_property(wm_state, X.AnyPropertyType):
+                    return child.id
+            except xerror.BadWindow:
+                return None  # gone meanwhile
+            window = child
+
+    def compositing(self):
+        """Whether a compositing manager draws the screen (it owns _NET_WM_CM_S0): then every
+        window keeps its own pixels, and the screen shows them as the manager composes it."""
+        return self.x.get_selection_owner(self.atom("_NET_WM_CM_S0")) != 0
+
+    def shows_as_drawn(self, window, x, y, size=8):
+        """Whether the screen shows the window's own pixels in a small square around (x, y): a
+        compositing manager shows a window a while after it is mapped (it waits for a frame of
+        it), and until then the screen there shows what lies under it."""
+        from Xlib import X, error as xerror
+        try:
+            left, top, width, height = self.geometry(window)
+        except xerror.BadWindow:
+            return True  # gone: nothing left to wait for
+        area = (max(x - size // 2, left), max(y - size // 2, top))
+        area += (min(size, left + width - area[0]), min(size, top + height - area[1]))
+        if area[2] <= 0 or area[3] <= 0:
+            return True
+        colours = 0x00ffffff
+        try:
+            own = self.x.create_resource_object("window", window).get_image(
+                area[0] - left, area[1] - top, area[2], area[3], X.ZPixmap, colours)
+        except xerror.BadMatch:
+            return True  # not readable on its own (another depth): nothing to compare
+        except xerror.BadWindow:
+            return True
+        screen = self.x.screen().root.get_image(area[0], area[1], area[2], area[3], X.ZPixmap,
+                                                colours)
+        return own.depth != screen.depth or own.data == screen.data
+
     def popup_windows(self):
         """Viewable override-redirect windows on the root: open menus, tooltips."""
         from Xlib import X, error as xerror
